@@ -1,0 +1,88 @@
+#include "console/terminal_sequences.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The Windows console's default palette (Campbell), by colour digit.
+const unsigned kPalette[16] = {
+    0x0C0C0C, 0x0037DA, 0x13A10E, 0x3A96DD, 0xC50F1F, 0x881798, 0xC19C00, 0xCCCCCC,
+    0x767676, 0x3B78FF, 0x16C60C, 0x61D6D6, 0xE74856, 0xB4009E, 0xF9F1A5, 0xF2F2F2,
+};
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+// Windows colour bits are blue 1, green 2, red 4; ANSI's are red 1,
+// green 2, blue 4.  Intensity selects the bright range.
+int ansiColour(unsigned nibble) {
+  return static_cast<int>(((nibble & 4u) >> 2) | (nibble & 2u) | ((nibble & 1u) << 2));
+}
+
+void appendDynamicColour(std::string &out, int osc, unsigned rgb) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "\033]%d;rgb:%02x/%02x/%02x\033\\", osc, (rgb >> 16) & 0xFFu,
+                (rgb >> 8) & 0xFFu, rgb & 0xFFu);
+  out += buffer;
+}
+
+} // namespace
+
+bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char *term) {
+  if (!outputIsTerminal) {
+    return false;
+  }
+  if (noColor != nullptr && noColor[0] != '\0') {
+    return false;
+  }
+  return term == nullptr || std::strcmp(term, "dumb") != 0;
+}
+
+bool parseColorCommand(const char *command, int *background, int *foreground) {
+  const char prefix[] = "color ";
+  if (std::strncmp(command, prefix, sizeof prefix - 1) != 0) {
+    return false;
+  }
+  const char *code = command + sizeof prefix - 1;
+  if (std::strlen(code) != 2) {
+    return false;
+  }
+  const int bg = hexDigit(code[0]);
+  const int fg = hexDigit(code[1]);
+  // The command itself refuses equal colours; so do we.
+  if (bg < 0 || fg < 0 || bg == fg) {
+    return false;
+  }
+  *background = bg;
+  *foreground = fg;
+  return true;
+}
+
+std::string schemeSequence(int background, int foreground) {
+  std::string out;
+  appendDynamicColour(out, 11, kPalette[background & 0xF]);
+  appendDynamicColour(out, 10, kPalette[foreground & 0xF]);
+  out += "\033[39;49m";
+  return out;
+}
+
+std::string attributeSequence(unsigned attribute, int schemeBackground) {
+  const unsigned fg = attribute & 0xFu;
+  const unsigned bg = (attribute >> 4) & 0xFu;
+  const int fgCode = ((fg & 8u) != 0 ? 90 : 30) + ansiColour(fg);
+  const int bgCode = static_cast<int>(bg) == schemeBackground ? 49 : ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "\033[%d;%dm", fgCode, bgCode);
+  return buffer;
+}
