@@ -4,7 +4,11 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run build test clean
+.PHONY: run build test test-native clean
+
+# Every part of the test suite; further parts add themselves in mk/*.mk.
+TEST_PARTS := test-native
+-include $(wildcard mk/*.mk)
 
 run: build
 	./$(BUILD)/vellumorascopia
@@ -14,7 +18,9 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-test:
+test: $(TEST_PARTS)
+
+test-native:
 	@scripts/ensure-deps.sh test
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON -DVELLUM_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)

@@ -1,0 +1,32 @@
+// Stands in for the console in tests.  Every console call leaves a marker
+// in std::cout, so a test sees colours and pauses in order with the text;
+// a keystroke is one line of std::cin, as with input that is not a terminal.
+
+#include <cstdio>
+#include <iostream>
+#include <limits>
+
+#include "console/console_platform.h"
+
+void platformPrepareOutput() {}
+
+void platformSetTextAttribute(unsigned short attribute) {
+  char marker[16];
+  std::snprintf(marker, sizeof marker, "<attr %02X>", attribute);
+  std::cout << marker;
+}
+
+void platformRunColorCommand(const char *command) { std::cout << '<' << command << '>'; }
+
+void platformDiscardTypedInput() { std::cout << "<discard>"; }
+
+int platformReadKey() {
+  const int c = std::cin.get();
+  if (c == std::char_traits<char>::eof()) {
+    return -1;
+  }
+  if (c != '\n') {
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return c;
+}
