@@ -7,6 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 .PHONY: run build test test-native clean
 
 # Every part of the test suite; further parts add themselves in mk/*.mk.
+.DEFAULT_GOAL := run
 TEST_PARTS := test-native
 -include $(wildcard mk/*.mk)
 
