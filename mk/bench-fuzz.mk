@@ -19,8 +19,9 @@ FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/gbk_text_sink.cpp
 FUZZ_TARGETS        := $(FUZZ_BUILD)/gbk_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
 
 PACKAGE_BUILD ?= build-package
+PREFIX        ?= /usr/local
 
-.PHONY: test-fuzz fuzz-build test-package bench
+.PHONY: test-fuzz fuzz-build test-package install package bench
 
 $(FUZZ_BUILD)/obj/%.o: %.cpp
 	@mkdir -p $(dir $@)
@@ -45,6 +46,17 @@ test-fuzz: fuzz-build
 test-package:
 	@scripts/ensure-extra-deps.sh package
 	scripts/check-package.sh $(PACKAGE_BUILD)
+
+# The program and its manual page under $(PREFIX) (bin/, share/man/man1/).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, left in $(PACKAGE_BUILD)/.
+package:
+	@scripts/ensure-extra-deps.sh package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD) -j 2
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench:
 	@scripts/ensure-extra-deps.sh bench
