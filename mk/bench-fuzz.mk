@@ -58,6 +58,6 @@ package:
 	cmake --build $(PACKAGE_BUILD) -j 2
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
-bench:
+bench: build
 	@scripts/ensure-extra-deps.sh bench
-	bench/run.sh
+	bench/bench.py $(BUILD)/vellumorascopia

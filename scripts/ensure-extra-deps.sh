@@ -9,7 +9,7 @@ for part in "$@"; do
   case "$part" in
     fuzz) packages+=(clang libclang-rt-dev) ;;
     package) packages+=(cmake g++ make dpkg-dev man-db groff-base) ;;
-    bench) packages+=(cmake g++ make hyperfine python3) ;;
+    bench) packages+=(cmake g++ make python3) ;;
     *) echo "ensure-extra-deps.sh: unknown part '$part' (fuzz, package, bench)" >&2; exit 2 ;;
   esac
 done
