@@ -24,7 +24,8 @@ check_runs() {
 check_manual() {
   local page=$1 warnings
   [ -f "$page" ] || fail "no manual page at $page"
-  warnings=$(man -l --warnings "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
+  # A locale that exists everywhere, so that only the page can cause messages.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
   [ -z "$warnings" ] || fail "man warns about $page: $warnings"
 }
 
