@@ -52,6 +52,7 @@ if [ "${VELLUM_DPKG_INSTALL:-}" = 1 ]; then
   check_runs /usr/bin/vellumorascopia
   man -w vellumorascopia >/dev/null || fail "man does not find the installed page"
   dpkg -r vellumorascopia >/dev/null
-  [ ! -e /usr/bin/vellumorascopia ] || fail "dpkg -r left /usr/bin/vellumorascopia behind"
+  left=$(ls /usr/bin/vellumorascopia /usr/share/man/man1/vellumorascopia.1* 2>/dev/null || true)
+  [ -z "$left" ] || fail "dpkg -r left files behind: $left"
 fi
 echo "Package $(basename "$deb"): installs, runs and carries its manual page"
