@@ -178,6 +178,7 @@ def main():
           f"{verdict(memory_ratio <= TARGET_MEMORY_RATIO)})")
     print(f"  cpu time     program {tour.cpu_ms:7.3f} ms   cat {plain.cpu_ms:7.3f} ms   "
           f"ratio {tour.cpu_ms / max(plain.cpu_ms, 0.001):5.2f}")
+    print(f"  95th percentile wall time: program {tour.wall95_ms:.3f} ms, cat {plain.wall95_ms:.3f} ms")
     print("Start to the first complete menu:")
     print(f"  through a pipe, median {statistics.median(starts):.3f} ms, "
           f"95th percentile {percentile(starts, 0.95):.3f} ms over {len(starts)} starts")
