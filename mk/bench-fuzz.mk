@@ -17,6 +17,9 @@ FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cp
                        console/console_colors.cpp tests/fake_platform.cpp $(sort $(wildcard pictures/*.cpp))
 FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/gbk_text_sink.cpp
 FUZZ_TARGETS        := $(FUZZ_BUILD)/gbk_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
+# A terminal in a multibyte encoding other than UTF-8, for the conversion
+# through the C library.
+FUZZ_LOCALES        := $(FUZZ_BUILD)/locale/zh_TW.BIG5
 
 PACKAGE_BUILD ?= build-package
 PREFIX        ?= /usr/local
@@ -35,12 +38,16 @@ $(FUZZ_BUILD)/menu_loop_fuzz: $(FUZZ_LOOP_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
 $(FUZZ_BUILD)/gbk_output_fuzz: $(FUZZ_OUTPUT_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
 	$(FUZZ_CXX) $(FUZZ_FLAGS) $^ -o $@
 
+$(FUZZ_BUILD)/locale/zh_TW.BIG5:
+	@mkdir -p $(dir $@)
+	localedef -i zh_TW -f BIG5 $@
+
 fuzz-build:
 	@scripts/ensure-extra-deps.sh fuzz
-	$(MAKE) $(FUZZ_TARGETS)
+	$(MAKE) $(FUZZ_TARGETS) $(FUZZ_LOCALES)
 
 test-fuzz: fuzz-build
-	scripts/run-fuzz.sh $(FUZZ_BUILD)/gbk_output_fuzz fuzz/corpus/gbk_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
+	LOCPATH=$(FUZZ_BUILD)/locale LSAN_OPTIONS=suppressions=fuzz/lsan.supp scripts/run-fuzz.sh $(FUZZ_BUILD)/gbk_output_fuzz fuzz/corpus/gbk_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
 	scripts/run-fuzz.sh $(FUZZ_BUILD)/menu_loop_fuzz fuzz/corpus/menu_loop $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=4096
 
 test-package:

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=()
 for part in "$@"; do
   case "$part" in
-    fuzz) packages+=(clang libclang-rt-dev) ;;
+    fuzz) packages+=(clang libclang-rt-dev locales) ;;
     package) packages+=(cmake g++ make dpkg-dev man-db groff-base) ;;
     bench) packages+=(cmake g++ make python3) ;;
     *) echo "ensure-extra-deps.sh: unknown part '$part' (fuzz, package, bench)" >&2; exit 2 ;;
