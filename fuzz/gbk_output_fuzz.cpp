@@ -226,8 +226,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   utf8ToBig5 = iconv_open("BIG5", "UTF-8");
   big5ToUtf8 = iconv_open("UTF-8", "BIG5");
   sinkFd = memfd_create("gbk_output_fuzz", 0);
-  if (cLocale == nullptr || utf8Locale == nullptr || gbkToUtf8 == noConverter || utf8ToBig5 == noConverter || big5ToUtf8 == noConverter ||
-      sinkFd < 0) {
+  if (cLocale == nullptr || utf8Locale == nullptr || gbkToUtf8 == noConverter || utf8ToBig5 == noConverter ||
+      big5ToUtf8 == noConverter || sinkFd < 0) {
     fail("needs the C.UTF-8 locale, iconv's GBK and BIG5, and memfd_create");
   }
   if (big5Locale == nullptr) {
