@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "pictures/glyph_codes.h"
 #include "pictures/picture_rows.h"
 
 namespace {
@@ -50,7 +51,67 @@ void print520() {
   std::cout << "\n";
 }
 
-void printBear() {}
+namespace {
+
+// One glyph code per character written, row by row; -1 ends a row.  The 96
+// in the heart's top edge stands for no glyph, so that row draws one column
+// less than it has codes.  Beside each row: the row as the console shows it.
+const int flags[] = {
+    0, 0, 9, 6, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 6, 9, 0, -1,              // |  .-.          .-.   |
+    0, 0, 1, 0, 1, 13, 9, 6, 5, 5, 5, 5, 6, 9, 13, 2, 0, 2, -1,               // |  ( (_.-""""-._) )   |
+    0, 7, 0, 0, 0, 9, 0, 0, 9, 6, 6, 9, 0, 0, 9, 0, 0, 0, 8, -1,              // | /   .  .--.  .   \  |
+    0, 1, 0, 0, 0, 0, 0, 0, 1, 10, 10, 2, 0, 0, 0, 0, 0, 0, 2, -1,            // | (      (oo)      )  |
+    0, 0, 3, 6, 9, 13, 0, 0, 3, 6, 6, 4, 0, 0, 13, 9, 6, 4, 0, -1,            // |  `-._  `--'  _.-'   |
+    0, 0, 13, 7, 0, 9, 12, 12, 9, 0, 96, 0, 0, 9, 12, 12, 9, 0, 8, 13, -1,    // |  _/ .##.   .##. \_  |
+    7, 1, 13, 2, 12, 0, 0, 0, 0, 3, 9, 4, 0, 0, 0, 0, 12, 1, 13, 2, 8, -1,    // |/(_)#    `.'    #(_)\|
+    0, 1, 0, 0, 12, 0, 15, 0, 15, 0, 15, 0, 0, 12, 0, 0, 2, -1,               // | (  # ☆  ☆  ☆   #  ) |
+    0, 1, 0, 0, 0, 12, 16, 17, 18, 19, 0, 12, 0, 0, 0, 2, 0, -1,              // | (   #ILOVE U! #   ) |
+    0, 8, 0, 0, 0, 0, 3, 12, 0, 0, 0, 0, 0, 12, 4, 0, 0, 0, 0, 7, -1,         // | \    `#     #'    / |
+    0, 7, 0, 0, 0, 0, 0, 0, 3, 12, 0, 12, 4, 0, 0, 0, 0, 0, 0, 8, -1,         // | /      `# #'      \ |
+    1, 13, 13, 13, 2, 0, 0, 0, 0, 3, 12, 4, 0, 0, 0, 0, 1, 13, 13, 13, 2, -1, // |(___)    `#'    (___)|
+};
+const int flagCount = 242;
+static_assert(sizeof flags / sizeof flags[0] == flagCount, "every code is decoded");
+
+} // namespace
+
+void writeGlyph(int code) {
+  switch (code) {
+  case -1:
+    // Each row of the bear sits three tabs in; the last one leaves the
+    // indentation open for whatever the console writes next.
+    std::cout << std::endl << "\t\t\t";
+    break;
+  case 0: std::cout << ' '; break;
+  case 1: std::cout << '('; break;
+  case 2: std::cout << ')'; break;
+  case 3: std::cout << '`'; break;
+  case 4: std::cout << '\''; break;
+  case 5: std::cout << '"'; break;
+  case 6: std::cout << '-'; break;
+  case 7: std::cout << '/'; break;
+  case 8: std::cout << '\\'; break;
+  case 9: std::cout << '.'; break;
+  case 10: std::cout << 'o'; break;
+  case 11: std::cout << ';'; break;
+  case 12: std::cout << '#'; break;
+  case 13: std::cout << '_'; break;
+  case 14: std::cout << '='; break;
+  case 15: std::cout << "☆"; break;
+  case 16: std::cout << 'I'; break;
+  case 17: std::cout << "LOVE"; break;
+  case 18: std::cout << " U"; break;
+  case 19: std::cout << '!'; break;
+  default: break;
+  }
+}
+
+void printBear() {
+  std::cout << "\n\t\t\t";
+  for (int i = 0; i < flagCount; ++i) {
+    writeGlyph(flags[i]);
+  }
+}
 
 namespace {
 
