@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "picture_measure.h"
@@ -69,29 +70,25 @@ struct Routine {
 };
 
 const Routine kOtherPictures[] = {
-    {"print520", print520},       {"printBear", printBear},
-    {"printMissyou", printMissyou}, {"printHeart", printHeart},
-    {"printLove", printLove},     {"printHorse", printHorse},
-    {"printBird", printBird},     {"printKitty", printKitty},
-    {"printMouse", printMouse},   {"printLion", printLion},
-    {"printLady", printLady},     {"printBuddha", printBuddha},
-    {"printCupid", printCupid},   {"printCouple", printCouple},
-    {"printGirlFace", printGirlFace}, {"printGirl", printGirl},
-    {"printBoy", printBoy},       {"printPinocchio", printPinocchio},
-    {"printSquidward", printSquidward}, {"printBoat", printBoat},
-    {"printCar", printCar},       {"printCar_Kivo", printCar_Kivo},
-    {"printPlane", printPlane},   {"printWhiteHouse", printWhiteHouse},
-    {"Church", Church},           {"Temple", Temple},
-    {"Home", Home},               {"printBook", printBook},
+    {"print520", print520}, {"printBear", printBear}, {"printMissyou", printMissyou},
+    {"printHeart", printHeart}, {"printLove", printLove}, {"printHorse", printHorse},
+    {"printBird", printBird}, {"printKitty", printKitty}, {"printMouse", printMouse},
+    {"printLion", printLion}, {"printLady", printLady}, {"printBuddha", printBuddha},
+    {"printCupid", printCupid}, {"printCouple", printCouple}, {"printGirlFace", printGirlFace},
+    {"printGirl", printGirl}, {"printBoy", printBoy}, {"printPinocchio", printPinocchio},
+    {"printSquidward", printSquidward}, {"printBoat", printBoat}, {"printCar", printCar},
+    {"printCar_Kivo", printCar_Kivo}, {"printPlane", printPlane},
+    {"printWhiteHouse", printWhiteHouse}, {"Church", Church}, {"Temple", Temple}, {"Home", Home},
+    {"printBook", printBook},
 };
 
-long newlines(void (*routine)()) {
+std::ptrdiff_t newlines(void (*routine)()) {
   const std::string out = measure::capture(routine);
   return std::count(out.begin(), out.end(), '\n');
 }
 
 TEST(PicturesSword, WritesMoreLinesThanAnyOtherPicture) {
-  const long sword = newlines(printSword);
+  const std::ptrdiff_t sword = newlines(printSword);
   for (const Routine &other : kOtherPictures) {
     EXPECT_LT(newlines(other.routine), sword) << other.name;
   }
