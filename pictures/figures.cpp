@@ -97,6 +97,38 @@ void printBoy() {
   writeRows(kBoy);
 }
 
-void printPinocchio() {}
+// The wooden puppet beside a little money tree hung with gold coins.
+const char *const kPinocchio[] = {
+    "\t" R"(            / \)",
+    "\t" R"(           /   \)",
+    "\t" R"(          /     \)",
+    "\t" R"(         /   ,   \)",
+    "\t" R"(        /_________\__)",
+    "\t" R"(       (_____________)      no money, no honey.)",
+    "\t" R"(         |   __    |)",
+    "\t" R"(         |  (@)    |)",
+    "\t" R"(        (|     \   |_________________)",
+    "\t" R"(         |      \  |_________________))",
+    "\t" R"(         |   \____/ |)",
+    "\t" R"(          \________/                    .-~~-.)",
+    "\t" R"(            _|  |_                  .-~(  O   )~-.)",
+    "\t" R"(         .-' \/\/ '-.              (  O    O     O ))",
+    "\t" R"(        /  |  ><  |  \            ( O   O    O   O  ))",
+    "\t" R"(       /  /|   o  |\  \            (   O   O   O   O))",
+    "\t" R"(      O  / |   o  | \  O            '~-._ O   _.-~')",
+    "\t" R"(     /  /  |______|  \  \                '-|.|-')",
+    "\t" R"(   _(_)/   |   ||  |   \(_)_               | |)",
+    "\t" R"(  (___)    |___||__|    (___)              | |)",
+    "\t" R"(            O     O                        | |)",
+    "\t" R"(            |     |                     ___| |___)",
+    "\t" R"(            |     |                    (_________))",
+    "\t" R"(            O     O                     \       /)",
+    "\t" R"(         ___|     |___                   \_____/)",
+    "\t" R"(        (____)   (____))",
+};
+
+void printPinocchio() {
+  writeRows(kPinocchio);
+}
 
 void printSquidward() {}
