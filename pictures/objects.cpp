@@ -128,6 +128,25 @@ void Temple() {
   writeRows(kTemple);
 }
 
-void Home() {}
+// A cottage with a smoking chimney, a door between two windows.
+const char *const kHome[] = {
+    "\t\t\t" R"(                       (  ) ))",
+    "\t\t\t" R"(            _.-'-._    [_]()",
+    "\t\t\t" R"(         _.-'/\/\/'-._ | |)",
+    "\t\t\t" R"(      _.-'\/\/\/\/\/\/'-._)",
+    "\t\t\t" R"(   _.-'/\/\/\/\/\/\/\/\/\/'-._)",
+    "\t\t\t" R"(_.-'_______________________'-._)",
+    "\t\t\t" R"(  |  ____    _____    ____  |)",
+    "\t\t\t" R"(  | |_|__|  |  |  |  |__|_| |)",
+    "\t\t\t" R"(  | |_|__|  | o|o |  |__|_| |)",
+    "\t\t\t" R"(  |         |  |  |         |)",
+    "\t\t\t" R"(""|_________|__|__|_________|"")",
+};
+
+void Home() {
+  std::cout << "\n\n";
+  writeRows(kHome);
+  std::cout << std::endl;
+}
 
 void printBook() {}
