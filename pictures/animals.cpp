@@ -37,7 +37,27 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-void printBird() {}
+// A long-tailed bird standing on its woven nest of eggs, beside a leafy
+// plant.
+const char *const kBird[] = {
+    "\t" R"( %%%   %%%      .--.)",
+    "\t" R"(%%%%% %%%%%   _/  o \_      I LOVE C++)",
+    "\t" R"( %%%%\|/%%%  <___     \)",
+    "\t" R"(   %% | %%       )     \)",
+    "\t" R"( %%%%\|/%%%     /  ((   `.)",
+    "\t" R"(%%%%%%|%%%%%%  |   (((    `-._)",
+    "\t" R"( %%%%\|/%%%%    \   (((       `--.._______)",
+    "\t" R"(   %% | %%       `.__(((________===========)",
+    "\t" R"( %%%  |  %%%         | |      ``--.._________)",
+    "\t" R"(%%%%\ | /%%%%    ____|_|_____)",
+    "\t" R"( %%%%\|/%%%%    /(O)(O)(O)(O)\)",
+    "\t" R"(      |        |\/\/\/\/\/\/\/|)",
+    "\t" R"(    __|__       \/\/\/\/\/\/\/)",
+};
+
+void printBird() {
+  writeRows(kBird);
+}
 
 void printKitty() {}
 
