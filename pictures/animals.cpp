@@ -103,6 +103,27 @@ void printKitty() {
   writeRows(kKitty);
 }
 
-void printMouse() {}
+// A mouse standing upright, round ears up, its long thin tail curling
+// beside it.
+const char *const kMouse[] = {
+    "\t\t\t" R"( .--.      .--.)",
+    "\t\t\t" R"((    \.--./    ))",
+    "\t\t\t" R"( \   /    \   /       _)",
+    "\t\t\t" R"(  `-| o  o |-'       ( `.)",
+    "\t\t\t" R"(  -=-\  ()  /-=-      \)",
+    "\t\t\t" R"(  -=-/`.__.'\-=-       ))",
+    "\t\t\t" R"(    /  \  /  \        /)",
+    "\t\t\t" R"(   |  /|  |\  |     .')",
+    "\t\t\t" R"(   |  \|  |/  |   .')",
+    "\t\t\t" R"(    \        / _.')",
+    "\t\t\t" R"(    _)  /\  (-')",
+    "\t\t\t" R"(   (___/  \___))",
+};
+
+void printMouse() {
+  std::cout << std::endl;
+  writeRows(kMouse);
+  std::cout << std::endl;
+}
 
 void printLion() {}
