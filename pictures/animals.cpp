@@ -126,4 +126,25 @@ void printMouse() {
   std::cout << std::endl;
 }
 
-void printLion() {}
+// A lion sitting up and facing us, its face framed by a mane of "%", its
+// tail lying out beside it.
+const char *const kLion[] = {
+    "\t\t" R"(     %%%%%%%%%%%%)",
+    "\t\t" R"(  %%%%%%%%%%%%%%%%%%)",
+    "\t\t" R"(%%%%%(\.--------./)%%%%%)",
+    "\t\t" R"(%%%%%/   _    _   \%%%%%)",
+    "\t\t" R"(%%%%|   (o)  (o)   |%%%%    I LOVE C++)",
+    "\t\t" R"(%%%%|      /\      |%%%%)",
+    "\t\t" R"(%%%%%\   (_/\_)   /%%%%%)",
+    "\t\t" R"( %%%%%\   `--'   /%%%%%)",
+    "\t\t" R"(  %%%%%`--------'%%%%%)",
+    "\t\t" R"(   /    %%%%%%%%%%    \)",
+    "\t\t" R"(  /   .-|        |-.   \)",
+    "\t\t" R"( (   (  |        |  )   )     ,%%)",
+    "\t\t" R"(  `--'-(__)----(__)-`--'-----'%%%)",
+};
+
+void printLion() {
+  std::cout << std::endl;
+  writeRows(kLion);
+}
