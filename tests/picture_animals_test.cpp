@@ -38,6 +38,9 @@ TEST(PicturesKitty, EveryRowFillsColumnsThreeToSeventySix) {
     EXPECT_EQ(measure::displayWidth(row), kFieldRight + 1);
     // Nothing but the drawing: no trailing spaces behind the field's edge.
     EXPECT_EQ(row.size(), static_cast<std::size_t>(kFieldRight + 1));
+    // The head and its whiskers stay inside, so both sides stay unbroken.
+    EXPECT_EQ(measure::textAtColumn(row, kFieldLeft).substr(0, 1), "!");
+    EXPECT_EQ(measure::textAtColumn(row, kFieldRight), "!");
   }
 }
 
