@@ -162,7 +162,44 @@ void printCouple() {
   writeRows(kCouple);
 }
 
-void printGirlFace() {}
+// A girl's face whose strokes are the text of a small program that prints a heart; # shades her hair and lips, @ her eyes.
+const char *const kGirlFace[] = {
+    R"(                                          #)",
+    R"(                           #include<iostrea#m>int)",
+    R"(                       main(){for(floaty=1.#5f;y>-1.5)",
+    R"(                    f;y-=0.1f){for(floatx=-##1.5f;x<1.5f)",
+    R"(                 ;x+=0.05f){floata=x*x+y*y-1#;std::cout<<(()",
+    R"(                a*a*a-x*x*y*y*y)<=0.0#############f?'*':'');)",
+    R"(               }std::cout<<'\n';}######     #   #####}#includ)",
+    R"(              e<iostream>intma#####                ###in(){for)",
+    R"(             (floaty=1.5f;######                    ###y>-1.5f;)",
+    R"(             y-=0.1f#####){for(floa      tx=-1.5f;x  ###<1.5f;x)",
+    R"(             +=0.05f#)                                {#floata=)",
+    R"(            x*x+y*y-##1  ;std::cou        t<<((a*a*  a##-x*x*y*y)",
+    R"(            *y)<=0.### 0f  @ @@@  ?      '  @@@ @  *' ###:'');}s)",
+    R"(            td::cou##      @@@@@            @@@@@      ##t<<'\n')",
+    R"(           ;}}#incl## u  de<iostre        am>intmai  n ##(){for(f)",
+    R"(           loaty=1.## 5              f               ; ##y>-1.5f;)",
+    R"(          y-=0.1f){f##o              r               (##floatx=-1.)",
+    R"(         5f;x<1.5f;x##+=             0.             05##f){floata=x)",
+    R"(         *x+y*y-1;st## d          :   :   c         o ##ut<<((a*a*a)",
+    R"(        -x*x*y*y*y)<=##0.         0 f   ?          '*##':'');}std::c)",
+    R"(       out<<'\n';}}#in##c                          l##ude<iostream>in)",
+    R"(       tmain(){for(flo##at      y=1.5  f;y>-      1.##5f;y-=0.1f){for)",
+    R"(      (floatx=-1.5f;x<1##.5   f#############;    x+##=0.05f){floata=x*)",
+    R"(     x+y*y-1;std::cout<<(#(a*    ##########    a*a#-x*x*y*y*y)<=0.0f?'*)",
+    R"(    ':'');}std::cout<<'\n'##;}    }#includ    e<##iostream>intmain(){for)",
+    R"(    (floaty=1.5f;y>-1.5f;y-=#0.1            f){#for(floatx=-1.5f;x<1.5f;)",
+    R"(   x+=0.05f){floata=x*x+y*y-1;#std:      :cou#t<<((a*a*a-x*x*y*y*y)<=0.0f)",
+    R"(  ?'*':'');}std::cout<<'\n';}}#in#c      l#ude<iostream>intmain(){for(floa)",
+    R"( ty=1.5f;y>-1.5f;y-=0.1f){for(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-)",
+    R"(1;std::cout<<((a*a*a-x*x*y*y*y)<=0.0f?'*':'');}std::cout<<'\n';}}#include<io)",
+};
+
+void printGirlFace() {
+  std::cout << "  \n";
+  writeRows(kGirlFace);
+}
 
 void printGirl() {}
 
