@@ -32,7 +32,8 @@ void printLady() {
   writeRows(kLady);
 }
 
-// The seated Buddha: topknot, closed eyes, long ears, hands in his lap, legs crossed on a lotus.
+// The seated Buddha: topknot, closed eyes, long ears, hands in his lap,
+// legs crossed on a lotus.
 const char *const kBuddha[] = {
     "\t" R"(                .-.)",
     "\t" R"(              _(@@@)_)",
@@ -110,7 +111,8 @@ void printCupid() {
   writeRows(kCupid);
 }
 
-// A couple kissing under a heart: her arm round his neck, his round her waist; his hair and coat in #, her hair in m, her gown in 8, arms and hands in d.
+// A couple kissing under a heart, her arm round his neck and his round her
+// waist: his hair and coat in #, her hair in m, her gown in 8, arms in d.
 const char *const kCouple[] = {
     R"(                       .d8b.d8b.)",
     R"(                       888888888    两情若是久长时~~)",
@@ -162,7 +164,8 @@ void printCouple() {
   writeRows(kCouple);
 }
 
-// A girl's face whose strokes are the text of a small program that prints a heart; # shades her hair and lips, @ her eyes.
+// A girl's face whose strokes are, in reading order, the text of a small
+// program that prints a heart; # shades her hair and lips, @ her eyes.
 const char *const kGirlFace[] = {
     R"(                                          #)",
     R"(                           #include<iostrea#m>int)",
