@@ -59,7 +59,8 @@ const Catalogue kCatalogue[] = {
     {"printBoat", printBoat, kEndOfLine, 33, kSpacesOnly, 73, "", {{13, 4, "我们的征途是星辰大海~~~"}}},
     {"printCar", printCar, "", 14, 1, 66, "", {}},
     {"printCar_Kivo", printCar_Kivo, "", 15, kSpacesOnly, 63, "", {}},
-    {"printPlane", printPlane, "\n\n\n\n\n\n", 28, 2, 71, "", {}},
+    {"printPlane", printPlane, "\n\n\n\n\n\n", 28, 2, 71, "",
+     {{1, 17, "大鹏一日同风起"}, {3, 17, "扶摇直上九万里"}}},
     {"printSword", printSword, "\n\n", 44, 2, 63, "",
      {{22, 39, "十步杀一人，千里不留行。"}, {24, 39, "事了拂衣去，深藏身与名。"}}},
     {"printWhiteHouse", printWhiteHouse, "", 29, kSpacesOnly, 73, "", {}},
@@ -112,9 +113,6 @@ class CatalogueTest : public testing::TestWithParam<Catalogue> {};
 
 TEST_P(CatalogueTest, MeasuresMatch) {
   const Catalogue &c = GetParam();
-  if (measure::capture(c.routine).empty()) {
-    GTEST_SKIP() << c.name << " is not drawn yet";
-  }
   const std::vector<std::string> rows = rowsOf(c);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
 
