@@ -92,7 +92,13 @@ void GbkConverter::convert(const char *data, std::size_t size, std::string &out)
       out.push_back('?'); // a lead byte without its trail; the byte stands alone
     }
     if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+      // Runs of ASCII, most of every picture, are copied in one piece.
+      std::size_t end = i + 1;
+      while (end < size && static_cast<unsigned char>(data[end]) < 0x80) {
+        ++end;
+      }
+      out.append(data + i, end - i);
+      i = end - 1;
     } else if (isLeadByte(c)) {
       heldLead_ = c;
     } else {
@@ -121,7 +127,7 @@ int GbkConverter::widthOf(wchar_t character) const {
 void GbkConverter::appendCharacter(unsigned char lead, unsigned char trail, std::string &out) {
   if (!decoderOpened_) {
     // Opened at the first double-byte character: text without any pays nothing.
-    decoder_ = iconv_open("UTF-32LE", "GBK");
+    decoder_ = iconv_open("UCS-4LE", "GBK"); // built into the C library: no module to load
     decoderOpened_ = decoder_ != reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
     if (target_ == TextTarget::Utf8 && MB_CUR_MAX == 1) {
       utf8Locale_ = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Measures the viewer's speed against its targets, side by side in one run.
+
+1. The tour: all 24 entries from a file, output to a pipe, UTF-8 locale,
+   against cat writing the very same bytes: wall time and peak memory
+   (medians over many runs, taken in turns by bench/measure_runs.cpp),
+   and their ratios.  Processor time is shown too: on a busy machine it
+   says more than wall time.
+2. Start to the first complete menu and prompt, through a pipe.
+3. Key-to-menu latency through a pseudo-terminal: from writing a key at the
+   pause to having read back the whole next menu and prompt.
+
+Usage: bench.py PROGRAM [--runs N] [--keys N]
+Needs a C++ compiler (for the launcher) and Python 3.
+"""
+
+import argparse
+import os
+import pty
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROMPT = b"Please choose:"
+PAUSE = b"Press ANY key to return to the Menu."
+TARGET_TIME_RATIO = 1.2
+TARGET_MEMORY_RATIO = 1.5
+TARGET_KEY_MEDIAN_MS = 2.0
+
+
+def utf8_environment():
+    env = dict(os.environ)
+    for name in ("LANG", "LANGUAGE", "LC_CTYPE"):
+        env.pop(name, None)
+    env["LC_ALL"] = "C.UTF-8"
+    env["TERM"] = "xterm-256color"
+    env.pop("NO_COLOR", None)
+    return env
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
+
+
+def build_launcher(workdir):
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "measure_runs.cpp")
+    launcher = os.path.join(workdir, "measure_runs")
+    compiler = os.environ.get("CXX") or shutil.which("c++") or shutil.which("g++")
+    if compiler is None:
+        sys.exit("bench.py needs a C++ compiler for measure_runs.cpp")
+    # Static, so that its own memory (counted in a child until exec) stays
+    # below that of anything it measures.
+    subprocess.run([compiler, "-std=c++17", "-O2", "-static", source, "-o", launcher], check=True)
+    return launcher
+
+
+class Runs:
+    def __init__(self, line):
+        wall, wall95, cpu, kib, size = line.split()
+        self.wall_ms = float(wall) / 1000
+        self.wall95_ms = float(wall95) / 1000
+        self.cpu_ms = float(cpu) / 1000
+        self.peak_kib = int(kib)
+        self.bytes = int(size)
+
+
+def measure(launcher, commands, runs, env):
+    """Medians of each (stdin, argv) command, run in turns."""
+    argv = [launcher, str(runs), "10"]
+    for i, (stdin, command) in enumerate(commands):
+        argv += (["--"] if i else []) + [stdin] + command
+    out = subprocess.run(argv, env=env, check=True, stdout=subprocess.PIPE, text=True).stdout
+    return [Runs(line) for line in out.splitlines()]
+
+
+def read_until(fd, marker, seen, deadline_s=5.0):
+    """Reads from fd until marker appears after what was seen; returns the rest."""
+    end = time.monotonic() + deadline_s
+    while marker not in seen:
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            sys.exit(f"timed out waiting for {marker!r}; last output: {seen[-200:]!r}")
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            sys.exit(f"output ended waiting for {marker!r}")
+        seen += chunk
+    return seen[seen.index(marker) + len(marker):]
+
+
+def start_to_menu_ms(program, runs, env):
+    """Milliseconds from starting the program to reading its first prompt."""
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env)
+        read_until(child.stdout.fileno(), PROMPT, b"")
+        times.append((time.perf_counter() - start) * 1000)
+        child.stdin.close()
+        child.stdout.read()
+        child.wait()
+    return times
+
+
+def key_to_menu_ms(program, keys, env):
+    """Milliseconds from a key at the pause to the whole next menu and prompt."""
+    master, slave = pty.openpty()
+    child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env,
+                             start_new_session=True)
+    os.close(slave)
+    times = []
+    try:
+        rest = read_until(master, PROMPT, b"")
+        for i in range(keys + 5):
+            os.write(master, b"%d\n" % (i % 23 + 1))
+            rest = read_until(master, PAUSE, rest)
+            # The key is written only once the pause prompt is on screen,
+            # as a person would: earlier keys are discarded by design.
+            start = time.perf_counter()
+            os.write(master, b"x")
+            rest = read_until(master, PROMPT, rest)
+            if i >= 5:  # the first few warm the caches
+                times.append((time.perf_counter() - start) * 1000)
+        os.write(master, b"24\n\n")
+        child.wait(timeout=5)
+    finally:
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+        os.close(master)
+    return times
+
+
+def verdict(ok):
+    return "meets" if ok else "MISSES"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--runs", type=int, default=200)
+    parser.add_argument("--keys", type=int, default=100)
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+    cat = shutil.which("cat")
+    env = utf8_environment()
+
+    with tempfile.TemporaryDirectory() as workdir:
+        launcher = build_launcher(workdir)
+        tour_in = os.path.join(workdir, "tour.in")
+        tour_out = os.path.join(workdir, "tour.out")
+        with open(tour_in, "w") as f:
+            f.write("".join(f"{n}\n\n" for n in range(1, 25)))
+        with open(tour_in, "rb") as stdin, open(tour_out, "wb") as stdout:
+            subprocess.run([program], stdin=stdin, stdout=stdout, env=env, check=True)
+        tour, plain, empty = measure(
+            launcher, [(tour_in, [program]), ("/dev/null", [cat, tour_out]), ("/dev/null", [program])],
+            args.runs, env)
+        if tour.bytes != plain.bytes:
+            sys.exit(f"the tour wrote {tour.bytes} bytes, cat {plain.bytes}")
+
+    starts = start_to_menu_ms(program, max(50, args.runs // 4), env)
+    keys = key_to_menu_ms(program, args.keys, env)
+
+    time_ratio = tour.wall_ms / plain.wall_ms
+    memory_ratio = tour.peak_kib / plain.peak_kib
+    key_median = statistics.median(keys)
+    print(f"Load average at the end: {os.getloadavg()[0]:.2f} on {os.cpu_count()} processors")
+    print(f"Tour of all 24 entries ({tour.bytes} bytes of output), medians over {args.runs} runs:")
+    print(f"  wall time    program {tour.wall_ms:7.3f} ms   cat {plain.wall_ms:7.3f} ms   "
+          f"ratio {time_ratio:5.2f} (target <= {TARGET_TIME_RATIO}: {verdict(time_ratio <= TARGET_TIME_RATIO)})")
+    print(f"  peak memory  program {tour.peak_kib:7d} KiB  cat {plain.peak_kib:7d} KiB  "
+          f"ratio {memory_ratio:5.2f} (target <= {TARGET_MEMORY_RATIO}: "
+          f"{verdict(memory_ratio <= TARGET_MEMORY_RATIO)})")
+    print(f"  cpu time     program {tour.cpu_ms:7.3f} ms   cat {plain.cpu_ms:7.3f} ms   "
+          f"ratio {tour.cpu_ms / max(plain.cpu_ms, 0.001):5.2f}")
+    print(f"  95th percentile wall time: program {tour.wall95_ms:.3f} ms, cat {plain.wall95_ms:.3f} ms")
+    print("Start to the first complete menu:")
+    print(f"  through a pipe, median {statistics.median(starts):.3f} ms, "
+          f"95th percentile {percentile(starts, 0.95):.3f} ms over {len(starts)} starts")
+    print(f"  start, menu and end at end of input: median {empty.wall_ms:.3f} ms")
+    print(f"Key to menu through a pseudo-terminal, over {len(keys)} keys:")
+    print(f"  median {key_median:.3f} ms, 95th percentile {percentile(keys, 0.95):.3f} ms "
+          f"(target median < {TARGET_KEY_MEDIAN_MS} ms: {verdict(key_median < TARGET_KEY_MEDIAN_MS)})")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+# Fuzzing and the Debian package as parts of "make test"; "make bench"
+# measures speed and is never part of the tests.
+
+TEST_PARTS += test-fuzz test-package
+
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 50
+FUZZ_CXX     ?= clang++
+# A hang fails the run: no single input may take this long.
+FUZZ_TIMEOUT ?= 10
+FUZZ_FLAGS   := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+                -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -I.
+
+# The menu loop is built without the GBK literals (clang cannot store them)
+# and with the test console; the bytes of the text do not matter to it.
+FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cpp \
+                       console/console_colors.cpp tests/fake_platform.cpp $(sort $(wildcard pictures/*.cpp))
+FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/gbk_text_sink.cpp
+FUZZ_TARGETS        := $(FUZZ_BUILD)/gbk_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
+# A terminal in a multibyte encoding other than UTF-8, for the conversion
+# through the C library.
+FUZZ_LOCALES        := $(FUZZ_BUILD)/locale/zh_TW.BIG5
+
+PACKAGE_BUILD ?= build-package
+PREFIX        ?= /usr/local
+
+.PHONY: test-fuzz fuzz-build test-package install package bench
+
+$(FUZZ_BUILD)/obj/%.o: %.cpp
+	@mkdir -p $(dir $@)
+	$(FUZZ_CXX) $(FUZZ_FLAGS) -MMD -MP -c $< -o $@
+
+-include $(wildcard $(FUZZ_BUILD)/obj/*/*.d)
+
+$(FUZZ_BUILD)/menu_loop_fuzz: $(FUZZ_LOOP_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
+	$(FUZZ_CXX) $(FUZZ_FLAGS) $^ -o $@
+
+$(FUZZ_BUILD)/gbk_output_fuzz: $(FUZZ_OUTPUT_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
+	$(FUZZ_CXX) $(FUZZ_FLAGS) $^ -o $@
+
+$(FUZZ_BUILD)/locale/zh_TW.BIG5:
+	@mkdir -p $(dir $@)
+	localedef -i zh_TW -f BIG5 $@
+
+fuzz-build:
+	@scripts/ensure-extra-deps.sh fuzz
+	$(MAKE) $(FUZZ_TARGETS) $(FUZZ_LOCALES)
+
+test-fuzz: fuzz-build
+	LOCPATH=$(FUZZ_BUILD)/locale LSAN_OPTIONS=suppressions=fuzz/lsan.supp scripts/run-fuzz.sh $(FUZZ_BUILD)/gbk_output_fuzz fuzz/corpus/gbk_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
+	scripts/run-fuzz.sh $(FUZZ_BUILD)/menu_loop_fuzz fuzz/corpus/menu_loop $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=4096
+
+test-package:
+	@scripts/ensure-extra-deps.sh package
+	scripts/check-package.sh $(PACKAGE_BUILD)
+
+# The program and its manual page under $(PREFIX) (bin/, share/man/man1/).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, left in $(PACKAGE_BUILD)/.
+package:
+	@scripts/ensure-extra-deps.sh package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_BUILD) -j 2
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+bench: build
+	@scripts/ensure-extra-deps.sh bench
+	bench/bench.py $(BUILD)/vellumorascopia
