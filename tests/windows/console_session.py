@@ -6,7 +6,8 @@ code page is 936) and shows the console's colours as terminal colours,
 which tmux keeps for capture-pane -e.  One session walks through the menu
 and checks, in order: the menu's Chinese text is legible; entry 9 turns the
 window aqua; a single key without Enter ends the pause and is not echoed;
-an arrow key ends a pause and leaves nothing behind for the next one;
+keys typed while an entry is drawn are dropped; an arrow key ends a pause
+and leaves nothing behind for the next one;
 entry 24 draws its farewell in the highlight colour, does not pause, and
 exits with status 0 after Enter.  A second session with NO_COLOR set shows
 no colour at all, and a third, in a locale whose console code page (437)
@@ -167,9 +168,10 @@ def walk_through_menu(windows_exe, posix_exe, env):
             if run not in screen:
                 raise Failure(f"the menu's {run!r} is not legible on screen:\n{tail(screen)}")
 
-        # Entry 9: the whole window turns aqua, text bright white.
-        pane.type("9")
-        pane.keys("Enter")
+        # Entry 9: the whole window turns aqua, text bright white.  The "z"
+        # typed at once arrives while the entry is drawn and must not end
+        # the pause (it would, and leave the "x" below to spoil a number).
+        pane.keys("9", "Enter", "z")
         pane.wait_count("Press ANY key to return to the Menu.", 1)
         wait_colours(pane, "Press ANY key", FG_BRIGHT_WHITE, BG_AQUA)
 
