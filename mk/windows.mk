@@ -9,7 +9,8 @@ TEST_PARTS += test-windows
 build-windows:
 	@scripts/ensure-windows-deps.sh
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELLUM_WERROR=ON
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELLUM_WERROR=ON \
+	  -DVELLUM_WINDOWS_TEST_PROGRAMS=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # The POSIX reference is the Release build of "make build".

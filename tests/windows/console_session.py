@@ -11,9 +11,10 @@ and leaves nothing behind for the next one;
 entry 24 draws its farewell in the highlight colour, does not pause, and
 exits with status 0 after Enter.  A second session with NO_COLOR set shows
 no colour at all, and a third, in a locale whose console code page (437)
-has no Chinese, still shows the menu's Chinese.
+has no Chinese, still shows the menu's Chinese.  Last, long_text.exe
+writes Chinese rows whose characters straddle the output buffer's fills.
 
-Usage: console_session.py WINDOWS_EXE POSIX_EXE
+Usage: console_session.py WINDOWS_EXE POSIX_EXE LONG_TEXT_EXE
 The environment must hold WINEPREFIX and LOCPATH (see wine_env.sh).
 """
 
@@ -258,8 +259,30 @@ def walk_on_western_console(windows_exe, posix_exe, env):
         pane.close()
 
 
+LONG_TEXT_ROW = "春夏秋冬东南西北上下" * 5
+LONG_TEXT_ROWS = 90
+
+
+def walk_long_text(long_text_exe, env):
+    # Characters split between two fills of the output buffer come out
+    # whole: every row of long_text.exe must be on screen as written.
+    pane = start("long-text", long_text_exe, env)
+    try:
+        screen = pane.wait("exit status 0", lambda s: "exit status 0" in s)
+        lines = [line.strip() for line in screen.splitlines()]
+        start_row = lines.index("x") + 1 if "x" in lines else None
+        if start_row is None or "end of rows" not in lines:
+            raise Failure(f"long_text.exe did not write its rows:\n{tail(screen)}")
+        rows = lines[start_row:lines.index("end of rows")]
+        broken = [i for i, row in enumerate(rows) if row != LONG_TEXT_ROW]
+        if len(rows) != LONG_TEXT_ROWS or broken:
+            raise Failure(f"{len(rows)} rows, broken: {broken[:5]}; first: {rows[broken[0]] if broken else ''}")
+    finally:
+        pane.close()
+
+
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
     for name in ("WINEPREFIX", "LOCPATH"):
@@ -268,12 +291,14 @@ def main(argv):
             return 2
     windows_exe = os.path.abspath(argv[1])
     posix_exe = os.path.abspath(argv[2])
+    long_text_exe = os.path.abspath(argv[3])
     env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", WINEDEBUG="-all")
     env.pop("TMUX", None)
     failed = 0
     for name, walk in (("colours, keys and exit", lambda: walk_through_menu(windows_exe, posix_exe, env)),
                        ("NO_COLOR", lambda: walk_without_colour(windows_exe, env)),
-                       ("code page 437", lambda: walk_on_western_console(windows_exe, posix_exe, env))):
+                       ("code page 437", lambda: walk_on_western_console(windows_exe, posix_exe, env)),
+                       ("characters across buffer fills", lambda: walk_long_text(long_text_exe, env))):
         try:
             walk()
             print(f"ok   console: {name}")

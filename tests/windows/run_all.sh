@@ -13,5 +13,5 @@ trap vellum_wine_stop EXIT
 
 status=0
 "$here/piped_sessions.sh" "$1" "$2" "$3" || status=1
-python3 "$here/console_session.py" "$2" "$1" || status=1
+python3 "$here/console_session.py" "$2" "$1" "$(dirname "$2")/tests/windows/long_text.exe" || status=1
 exit $status
