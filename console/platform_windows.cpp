@@ -139,8 +139,9 @@ int readKeyFromLine() {
 } // namespace
 
 void platformPrepareOutput() {
-  const char *noColor = std::getenv("NO_COLOR");
-  coloursOn = noColor == nullptr || noColor[0] == '\0';
+  // Unset and empty both read as length 0.
+  char noColor[2];
+  coloursOn = GetEnvironmentVariableA("NO_COLOR", noColor, sizeof noColor) == 0;
   if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
     std::cout.rdbuf(new (outputStorage) ConsoleTextBuf());
   } else {

@@ -244,7 +244,8 @@ def walk_without_colour(windows_exe, env):
 def walk_on_western_console(windows_exe, posix_exe, env):
     # C.UTF-8 gives Wine's console code page 437, which has no Chinese:
     # only text handed over as Unicode is legible there.
-    pane = start("western", windows_exe, env, "-u NO_COLOR", locale="C.UTF-8")
+    # An empty NO_COLOR counts as unset: the colours stay on.
+    pane = start("western", windows_exe, env, "NO_COLOR=", locale="C.UTF-8")
     try:
         screen = pane.wait_count("Please choose:", 1)
         for run in menu_chinese(posix_exe, env):
@@ -253,6 +254,7 @@ def walk_on_western_console(windows_exe, posix_exe, env):
         pane.type("24")
         pane.keys("Enter")
         pane.wait_count("Thank you! ~~Bye~~", 1)
+        wait_colours(pane, "Thank you! ~~Bye~~", FG_BRIGHT_CYAN, BG_PURPLE)
         pane.keys("Enter")
         pane.wait("exit status 0", lambda s: "exit status 0" in s)
     finally:
@@ -297,7 +299,7 @@ def main(argv):
     failed = 0
     for name, walk in (("colours, keys and exit", lambda: walk_through_menu(windows_exe, posix_exe, env)),
                        ("NO_COLOR", lambda: walk_without_colour(windows_exe, env)),
-                       ("code page 437", lambda: walk_on_western_console(windows_exe, posix_exe, env)),
+                       ("code page 437, empty NO_COLOR", lambda: walk_on_western_console(windows_exe, posix_exe, env)),
                        ("characters across buffer fills", lambda: walk_long_text(long_text_exe, env))):
         try:
             walk()
