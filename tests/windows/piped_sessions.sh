@@ -11,7 +11,7 @@ state=$3
 here=$(cd "$(dirname "$0")" && pwd)
 sessions="$here/../sessions"
 
-# shellcheck source=wine_env.sh
+# shellcheck source-path=SCRIPTDIR source=wine_env.sh
 . "$here/wine_env.sh"
 vellum_wine_setup "$state"
 trap vellum_wine_stop EXIT

@@ -6,7 +6,7 @@ set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 POSIX_EXE WINDOWS_EXE STATE_DIR" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 
-# shellcheck source=wine_env.sh
+# shellcheck source-path=SCRIPTDIR source=wine_env.sh
 . "$here/wine_env.sh"
 vellum_wine_setup "$3"
 trap vellum_wine_stop EXIT

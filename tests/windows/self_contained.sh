@@ -22,5 +22,5 @@ while read -r dll; do
       ;;
   esac
 done <<<"$imports"
-[ $status -eq 0 ] && echo "ok   self-contained: $(echo $imports)"
+[ $status -eq 0 ] && echo "ok   self-contained: $(paste -sd ' ' <<<"$imports")"
 exit $status

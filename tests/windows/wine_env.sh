@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows tests.  A private Wine prefix and private Chinese
 # locales under one state directory, made on first use and reused after:
 # nothing in the user's home or in the system's locales is touched.
