@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <new>
 
 #if defined(__GLIBC__) || defined(__linux__)
@@ -26,6 +25,7 @@
 #endif
 
 #include "console/gbk_text_sink.h"
+#include "console/line_key.h"
 #include "console/terminal_sequences.h"
 
 namespace {
@@ -202,18 +202,6 @@ int readKeyRaw() {
   return key[0];
 }
 
-// Input that is not a terminal: one line stands for the key.
-int readKeyFromLine() {
-  const int c = std::cin.get();
-  if (c == std::char_traits<char>::eof()) {
-    return -1;
-  }
-  if (c != '\n') {
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  return c;
-}
-
 } // namespace
 
 void platformPrepareOutput() {
@@ -250,7 +238,7 @@ void platformDiscardTypedInput() {
 
 int platformReadKey() {
   if (isatty(STDIN_FILENO) != 1 || tcgetattr(STDIN_FILENO, &cookedModes) != 0) {
-    return readKeyFromLine();
+    return readLineAsKey();
   }
   rawModes = cookedModes;
   // No line editing and no echo; Ctrl-S, Ctrl-Q and Ctrl-V are keys too.

@@ -23,9 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <new>
 #include <streambuf>
+
+#include "console/line_key.h"
 
 namespace {
 
@@ -123,19 +124,6 @@ private:
 // destroyed, so the buffer under it must never be.
 alignas(ConsoleTextBuf) unsigned char outputStorage[sizeof(ConsoleTextBuf)];
 
-// Input that is not a console: one line stands for the key.  _getch must
-// not be used then: without a console it returns at once, every time.
-int readKeyFromLine() {
-  const int c = std::cin.get();
-  if (c == std::char_traits<char>::eof()) {
-    return -1;
-  }
-  if (c != '\n') {
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  return c;
-}
-
 } // namespace
 
 void platformPrepareOutput() {
@@ -176,8 +164,10 @@ void platformDiscardTypedInput() {
 }
 
 int platformReadKey() {
+  // Without a console _getch returns at once, every time: the loop would
+  // spin.  A line stands for the key then.
   if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
-    return readKeyFromLine();
+    return readLineAsKey();
   }
   const int key = _getch();
   // An arrow or function key is a prefix and a code: take both, or the

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <limits>
 
 #include "console/console_platform.h"
+#include "console/line_key.h"
 
 void platformPrepareOutput() {}
 
@@ -20,13 +20,4 @@ void platformRunColorCommand(const char *command) { std::cout << '<' << command 
 
 void platformDiscardTypedInput() { std::cout << "<discard>"; }
 
-int platformReadKey() {
-  const int c = std::cin.get();
-  if (c == std::char_traits<char>::eof()) {
-    return -1;
-  }
-  if (c != '\n') {
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  return c;
-}
+int platformReadKey() { return readLineAsKey(); }

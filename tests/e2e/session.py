@@ -1,0 +1,167 @@
+"""Runs the viewer as a person would: in a pseudo-terminal, under a
+job-control parent like an interactive shell, or with piped input."""
+
+import errno
+import os
+import pty
+import select
+import signal
+import subprocess
+import termios
+import time
+
+BIN = os.environ.get("VELLUM_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "vellumorascopia"))
+
+PROMPT = b"Please choose:"
+PAUSE = b"Press ANY key to return to the Menu."
+FAREWELL = b"Thank you! ~~Bye~~"
+
+
+def base_env(**extra):
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": os.environ.get("HOME", "/"),
+        "LANG": "C.UTF-8",
+        "TERM": "xterm-256color",
+        # Sanitizer builds: a signal death must stay a signal death.
+        "ASAN_OPTIONS": "detect_leaks=0:handle_abort=0",
+    }
+    for key in ("LOCPATH",):
+        if key in os.environ:
+            env[key] = os.environ[key]
+    env.update({k: v for k, v in extra.items() if v is not None})
+    return env
+
+
+def run_piped(data, env=None, timeout=60):
+    """Runs the viewer with standard input from bytes and output to a pipe."""
+    return subprocess.run([BIN], input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env or base_env(), timeout=timeout)
+
+
+class Terminal:
+    """The viewer in a pseudo-terminal, started as a foreground job: an
+    intermediate process stands in for the shell, so that Ctrl-Z can stop
+    the job, and reports the job's process id and end."""
+
+    def __init__(self, env=None, cols=100, rows=50):
+        report_r, report_w = os.pipe()
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.close(report_r)
+            self._shell(report_w, env or base_env())
+        os.close(report_w)
+        self.shell_pid = pid
+        self.fd = fd
+        self.output = b""
+        self.seen = 0
+        with os.fdopen(report_r, "rb") as report:
+            self.pid = int(report.readline())
+        self.original_modes = None
+
+    @staticmethod
+    def _shell(report_w, env):
+        import resource
+        try:
+            signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+            job = os.fork()
+            if job == 0:
+                os.setpgid(0, 0)
+                os.tcsetpgrp(0, os.getpid())
+                signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+                os.execve(BIN, [BIN], env)
+            os.setpgid(job, job)
+            os.write(report_w, b"%d\n" % job)
+            os.close(report_w)
+            while True:
+                _, status = os.waitpid(job, os.WUNTRACED)
+                if os.WIFSTOPPED(status):
+                    continue
+                if os.WIFSIGNALED(status):
+                    os._exit(128 + os.WTERMSIG(status))
+                os._exit(os.WEXITSTATUS(status))
+        finally:
+            os._exit(99)
+
+    def read_until(self, needle, timeout=20):
+        """Waits until `needle` appears in output not yet consumed; returns
+        everything up to and including it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            at = self.output.find(needle, self.seen)
+            if at >= 0:
+                end = at + len(needle)
+                chunk = self.output[self.seen:end]
+                self.seen = end
+                return chunk
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise AssertionError("timed out waiting for %r; recent output: %r" % (needle, self.output[-400:]))
+            self._pump(remaining)
+
+    def _pump(self, timeout):
+        ready, _, _ = select.select([self.fd], [], [], min(timeout, 0.2))
+        if ready:
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError as e:
+                if e.errno != errno.EIO:
+                    raise
+                data = b""
+            self.output += data
+            return bool(data)
+        return False
+
+    def drain(self, seconds):
+        """Collects output for a while; returns what arrived."""
+        start = len(self.output)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self._pump(deadline - time.monotonic())
+        return self.output[start:]
+
+    def send(self, data):
+        os.write(self.fd, data)
+
+    def modes(self):
+        return termios.tcgetattr(self.fd)
+
+    def is_raw(self):
+        lflag = self.modes()[3]
+        return not (lflag & termios.ICANON) and not (lflag & termios.ECHO)
+
+    def wait_for(self, predicate, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if predicate():
+                return True
+            self._pump(0.02)
+        return predicate()
+
+    def job_state(self):
+        with open("/proc/%d/stat" % self.pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+
+    def wait_exit(self, timeout=20):
+        """The job's end as a shell reports it: its exit status, or 128 +
+        the signal that ended it."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self._pump(0.05)
+            pid, status = os.waitpid(self.shell_pid, os.WNOHANG)
+            if pid:
+                self.drain(0.1)
+                return os.WEXITSTATUS(status)
+        raise AssertionError("the viewer did not end; recent output: %r" % self.output[-400:])
+
+    def close(self):
+        try:
+            os.killpg(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        try:
+            os.waitpid(self.shell_pid, 0)
+        except ChildProcessError:
+            pass
+        os.close(self.fd)

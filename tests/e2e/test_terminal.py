@@ -1,0 +1,188 @@
+"""The viewer at a terminal: colours, the single-key pause, and the
+terminal's modes on every way out."""
+
+import os
+import signal
+import termios
+import time
+import unittest
+
+from session import FAREWELL, PAUSE, PROMPT, Terminal, base_env
+
+SCHEME_3F = b"\x1b]11;rgb:3a/96/dd\x1b\\\x1b]10;rgb:f2/f2/f2\x1b\\\x1b[39;49m"
+CYAN_HIGHLIGHT = b"\x1b[96;49m"
+NORMAL_ON_SCHEME = b"\x1b[97;49m"
+
+
+def mode_bits(modes):
+    """The parts of the terminal's modes the viewer may touch."""
+    iflag, _, _, lflag, _, _, cc = modes
+    return (iflag, lflag, cc[termios.VMIN], cc[termios.VTIME])
+
+
+class TerminalCase(unittest.TestCase):
+    def setUp(self):
+        self.term = Terminal()
+        self.addCleanup(self.term.close)
+        self.term.read_until(PROMPT)
+        self.cooked = mode_bits(self.term.modes())
+
+    def choose(self, number):
+        self.term.send(b"%d\r" % number)
+        drawn = self.term.read_until(PAUSE)
+        self.assertTrue(self.term.wait_for(self.term.is_raw), "the pause did not put the terminal in raw mode")
+        return drawn
+
+    def quit(self):
+        self.term.send(b"24\r")
+        self.term.read_until(FAREWELL)
+        self.term.send(b"\r")
+        self.assertEqual(self.term.wait_exit(), 0)
+
+
+class MenuAndColours(TerminalCase):
+    def test_menu_is_legible_utf8(self):
+        screen = self.term.output
+        self.assertIn("千里之行始于足下".encode(), screen)
+        self.assertIn("1.520中国".encode(), screen)
+        self.assertNotIn(b"\x1b", screen, "the first menu is written in the terminal's own colours")
+        self.quit()
+
+    def test_choice_recolours_window_highlights_and_restores_normal_text(self):
+        drawn = self.choose(9)
+        scheme = drawn.find(SCHEME_3F)
+        highlight = drawn.find(CYAN_HIGHLIGHT)
+        normal = drawn.find(NORMAL_ON_SCHEME)
+        self.assertGreaterEqual(scheme, 0, drawn[:200])
+        self.assertGreater(highlight, scheme)
+        self.assertGreater(normal, highlight)
+        self.assertGreater(drawn.find(PAUSE), normal, "the pause prompt is in the scheme's normal colours")
+        self.term.send(b"x")
+        self.term.read_until(PROMPT)
+        self.quit()
+
+
+class ThePause(TerminalCase):
+    def test_single_key_without_enter_is_not_echoed(self):
+        self.choose(7)
+        self.term.send(b"@")
+        after = self.term.read_until(PROMPT)
+        self.assertNotIn(b"@", after)
+        self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked, "modes restored after the key")
+        self.quit()
+
+    def test_multi_byte_keys_leave_nothing_for_the_next_prompt(self):
+        keys = {
+            "arrow up": b"\x1b[A",
+            "application-mode arrow": b"\x1bOB",
+            "F5": b"\x1b[15~",
+            "shifted arrow": b"\x1b[1;2C",
+            "Alt+x": b"\x1bx",
+            "a UTF-8 character": "é".encode(),
+            "a Chinese character": "中".encode(),
+            "a pasted line": b"hello world\r",
+        }
+        for name, key in keys.items():
+            with self.subTest(name):
+                self.choose(7)
+                self.term.send(key)
+                self.term.read_until(PROMPT)
+                # If anything of the key were left over, it would answer this
+                # prompt and the answer would be rejected.
+                self.term.send(b"8\r")
+                drawn = self.term.read_until(PAUSE)
+                self.assertNotIn(b"Invalid", drawn)
+                self.assertTrue(self.term.wait_for(self.term.is_raw))
+                self.term.send(b" ")
+                self.term.read_until(PROMPT)
+        self.quit()
+
+    def test_keys_typed_while_drawing_do_not_end_the_pause(self):
+        self.term.send(b"9\rzz")
+        self.term.read_until(PAUSE)
+        self.assertTrue(self.term.wait_for(self.term.is_raw))
+        self.assertNotIn(PROMPT, self.term.drain(0.5), "a key typed ahead ended the pause")
+        self.term.send(b"k")
+        self.term.read_until(PROMPT)
+        self.quit()
+
+
+class WaysOut(TerminalCase):
+    def test_signals_at_the_pause_restore_the_modes_then_end_as_the_signal_would(self):
+        self.choose(7)
+        self.term.send(b"\x03")  # Ctrl-C
+        self.assertEqual(self.term.wait_exit(), 128 + signal.SIGINT)
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked)
+
+    def test_terminate_hangup_and_quit_restore_the_modes(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(signal.Signals(sig).name):
+                term = Terminal()
+                self.addCleanup(term.close)
+                term.read_until(PROMPT)
+                cooked = mode_bits(term.modes())
+                term.send(b"7\r")
+                term.read_until(PAUSE)
+                self.assertTrue(term.wait_for(term.is_raw))
+                os.kill(term.pid, sig)
+                self.assertEqual(term.wait_exit(), 128 + sig)
+                self.assertEqual(mode_bits(term.modes()), cooked)
+        self.quit()
+
+    def test_ctrl_z_restores_modes_while_stopped_and_resumes_raw(self):
+        self.choose(7)
+        self.term.send(b"\x1a")  # Ctrl-Z
+        self.assertTrue(self.term.wait_for(lambda: self.term.job_state() == "T"), "Ctrl-Z did not stop the job")
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked)
+        os.kill(self.term.pid, signal.SIGCONT)  # what "fg" does after giving back the terminal
+        self.assertTrue(self.term.wait_for(self.term.is_raw), "not raw again after fg")
+        self.term.send(b"k")
+        self.term.read_until(PROMPT)
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked)
+        self.quit()
+
+    def test_exit_waits_for_enter_and_ends_with_status_0(self):
+        self.term.send(b"24\r")
+        after = self.term.read_until(FAREWELL)
+        self.assertNotIn(PAUSE, after)
+        self.term.drain(0.3)
+        self.assertEqual(os.waitpid(self.term.shell_pid, os.WNOHANG), (0, 0), "ended before Enter")
+        self.term.send(b"\r")
+        self.assertEqual(self.term.wait_exit(), 0)
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked)
+
+    def test_end_of_input_at_the_prompt_ends_on_a_fresh_line(self):
+        self.term.send(b"\x04")  # Ctrl-D on an empty line
+        self.assertEqual(self.term.wait_exit(), 0)
+        self.assertTrue(self.term.output.endswith(PROMPT + b"\r\n"), self.term.output[-40:])
+
+
+class NoColours(unittest.TestCase):
+    def test_no_escape_sequences_for_no_color_or_a_dumb_terminal(self):
+        for extra in ({"NO_COLOR": "1"}, {"TERM": "dumb"}):
+            with self.subTest(extra):
+                term = Terminal(env=base_env(**extra))
+                self.addCleanup(term.close)
+                term.read_until(PROMPT)
+                term.send(b"9\r")
+                term.read_until(PAUSE)
+                self.assertTrue(term.wait_for(term.is_raw))
+                term.send(b"k")
+                term.read_until(PROMPT)
+                term.send(b"24\r")
+                term.read_until(FAREWELL)
+                term.send(b"\r")
+                self.assertEqual(term.wait_exit(), 0)
+                self.assertNotIn(b"\x1b", term.output)
+
+    def test_empty_no_color_keeps_colours(self):
+        term = Terminal(env=base_env(NO_COLOR=""))
+        self.addCleanup(term.close)
+        term.read_until(PROMPT)
+        term.send(b"9\r")
+        self.assertIn(SCHEME_3F, term.read_until(PAUSE))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,76 @@
+// How the Windows console's colours are spoken to a terminal.
+
+#include <gtest/gtest.h>
+
+#include "console/terminal_sequences.h"
+
+namespace {
+
+TEST(TerminalWantsColour, OnlyOnAColourTerminal) {
+  struct Case {
+    bool isTerminal;
+    const char *noColor;
+    const char *term;
+    bool wanted;
+  };
+  const Case cases[] = {
+      {true, nullptr, "xterm-256color", true},
+      {true, "", "xterm-256color", true}, // NO_COLOR counts only when not empty
+      {true, nullptr, nullptr, true},
+      {false, nullptr, "xterm-256color", false},
+      {true, "1", "xterm-256color", false},
+      {true, nullptr, "dumb", false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(terminalWantsColour(c.isTerminal, c.noColor, c.term), c.wanted)
+        << c.isTerminal << " NO_COLOR=" << (c.noColor ? c.noColor : "(unset)") << " TERM=" << (c.term ? c.term : "(unset)");
+  }
+}
+
+TEST(ParseColorCommand, TakesTheTwoSchemeDigits) {
+  int bg = -1;
+  int fg = -1;
+  ASSERT_TRUE(parseColorCommand("color 3f", &bg, &fg));
+  EXPECT_EQ(bg, 3);
+  EXPECT_EQ(fg, 15);
+  ASSERT_TRUE(parseColorCommand("color 9F", &bg, &fg));
+  EXPECT_EQ(bg, 9);
+  EXPECT_EQ(fg, 15);
+  for (const char *bad : {"color", "color 3", "color 3fx", "colour 3f", "color 3g", "color 33"}) {
+    EXPECT_FALSE(parseColorCommand(bad, &bg, &fg)) << bad;
+  }
+}
+
+TEST(SchemeSequence, SetsDefaultColoursFromTheConsolePalette) {
+  // Aqua (3) behind bright white (f), then plain text takes them.
+  EXPECT_EQ(schemeSequence(3, 15), "\033]11;rgb:3a/96/dd\033\\\033]10;rgb:f2/f2/f2\033\\\033[39;49m");
+  EXPECT_EQ(schemeSequence(0, 15), "\033]11;rgb:0c/0c/0c\033\\\033]10;rgb:f2/f2/f2\033\\\033[39;49m");
+  EXPECT_EQ(schemeSequence(9, 15), "\033]11;rgb:3b/78/ff\033\\\033]10;rgb:f2/f2/f2\033\\\033[39;49m");
+}
+
+TEST(AttributeSequence, MapsWindowsBitsToSgr) {
+  struct Case {
+    unsigned attribute;
+    int schemeBackground;
+    const char *sgr;
+  };
+  const Case cases[] = {
+      {0x3B, 3, "\033[96;49m"},  // cyan highlight on the scheme's own background
+      {0x3E, 3, "\033[93;49m"},  // yellow
+      {0x0C, 0, "\033[91;49m"},  // red on black, scheme 0f
+      {0x9A, 9, "\033[92;49m"},  // green on light blue
+      {0x5F, 5, "\033[97;49m"},  // normal text of scheme 5f
+      {0x1D, 1, "\033[95;49m"},  // magenta
+      {0x3B, -1, "\033[96;46m"}, // before any scheme: explicit background
+      {0x10, 3, "\033[30;44m"},  // black on blue, not the scheme's background
+      {0xF0, 3, "\033[30;107m"}, // bright white background
+      {0xCC, -1, "\033[91;101m"},
+      {0xDD, 13, "\033[95;49m"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(attributeSequence(c.attribute, c.schemeBackground), c.sgr)
+        << std::hex << c.attribute << " on scheme background " << c.schemeBackground;
+  }
+}
+
+} // namespace
