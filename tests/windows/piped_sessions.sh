@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # With standard input and output redirected, the Windows build writes
 # exactly the bytes of the POSIX build in a GBK locale: every scripted
-# session in tests/sessions gives the same output and exit status 0.
+# session in tests/sessions gives the same output, nothing on standard
+# error, and exit status 0.
 # Usage: piped_sessions.sh POSIX_EXE WINDOWS_EXE STATE_DIR
 set -euo pipefail
 
@@ -42,6 +43,8 @@ for session in "$sessions"/*.in; do
   fi
   [ "$posix_status" -eq 0 ] || fail "$name" "POSIX build exited with $posix_status"
   [ "$windows_status" -eq 0 ] || fail "$name" "Windows build exited with $windows_status"
+  # Neither the program nor its colour commands report anything.
+  [ ! -s "$out/$name.stderr" ] || fail "$name" "Windows build wrote to stderr: $(head -c 300 "$out/$name.stderr")"
   if ! cmp "$out/$name.posix" "$out/$name.windows" >&2; then
     fail "$name" "outputs differ; see $out/$name.posix and $out/$name.windows"
   else
