@@ -113,9 +113,6 @@ class CatalogueTest : public testing::TestWithParam<Catalogue> {};
 
 TEST_P(CatalogueTest, MeasuresMatch) {
   const Catalogue &c = GetParam();
-  if (measure::capture(c.routine).empty()) {
-    GTEST_SKIP() << c.name << " is not drawn yet";
-  }
   const std::vector<std::string> rows = rowsOf(c);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
 
