@@ -5,6 +5,9 @@
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 POSIX_EXE WINDOWS_EXE STATE_DIR" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+# The tests type into their own terminals; CI may start them with standard
+# input closed, which some tools (localedef) do not survive.
+exec </dev/null
 
 # shellcheck source-path=SCRIPTDIR source=wine_env.sh
 . "$here/wine_env.sh"

@@ -16,7 +16,7 @@ vellum_wine_setup() {
 
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX" >&2
-    timeout 300 wine wineboot -i >/dev/null 2>&1 || true
+    timeout 300 wine wineboot -i </dev/null >/dev/null 2>&1 || true
     timeout 60 wineserver -w || true
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       echo "could not create the Wine prefix $WINEPREFIX" >&2
@@ -29,7 +29,7 @@ vellum_wine_setup() {
     if [ ! -f "$LOCPATH/zh_CN.$charset/LC_CTYPE" ]; then
       mkdir -p "$LOCPATH"
       # localedef's status is 1 for mere warnings; the files decide.
-      localedef -i zh_CN -f "$charset" "$LOCPATH/zh_CN.$charset" >/dev/null 2>&1 || true
+      localedef -i zh_CN -f "$charset" "$LOCPATH/zh_CN.$charset" </dev/null >/dev/null 2>&1 || true
       if [ ! -f "$LOCPATH/zh_CN.$charset/LC_CTYPE" ]; then
         echo "could not make the locale zh_CN.$charset in $LOCPATH" >&2
         return 1
