@@ -4,7 +4,7 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_EXE   := $(WINDOWS_BUILD)/vellumorascopia.exe
 
 TEST_PARTS += test-windows
-.PHONY: build-windows test-windows clean-windows
+.PHONY: build-windows run-windows test-windows clean-windows
 
 build-windows:
 	@scripts/ensure-windows-deps.sh
@@ -12,6 +12,10 @@ build-windows:
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELLUM_WERROR=ON \
 	  -DVELLUM_WINDOWS_TEST_PROGRAMS=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The viewer under Wine, in this terminal.
+run-windows: build-windows
+	scripts/run-windows.sh $(WINDOWS_EXE) $(WINDOWS_BUILD)/wine
 
 # The POSIX reference is the Release build of "make build".
 test-windows: build build-windows
