@@ -15,7 +15,7 @@ MENU_HEADER_UTF8 = "千里之行始于足下".encode()
 def private_gbk_locale():
     """A zh_CN.GBK locale of our own, without touching the system's."""
     path = tempfile.mkdtemp(prefix="vellum-locale-")
-    subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(path, "zh_CN.GBK")],
+    subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(path, "zh_CN.GBK")], stdin=subprocess.DEVNULL,
                    check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return path if os.path.isdir(os.path.join(path, "zh_CN.GBK")) else None
 

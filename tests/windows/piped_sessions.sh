@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# With standard input and output redirected, the Windows build writes
+# exactly the bytes of the POSIX build in a GBK locale: every scripted
+# session in tests/sessions gives the same output, nothing on standard
+# error, and exit status 0.
+# Usage: piped_sessions.sh POSIX_EXE WINDOWS_EXE STATE_DIR
+set -euo pipefail
+
+posix_exe=$(realpath "$1")
+windows_exe=$(realpath "$2")
+state=$3
+here=$(cd "$(dirname "$0")" && pwd)
+sessions="$here/../sessions"
+
+# shellcheck source-path=SCRIPTDIR source=wine_env.sh
+. "$here/wine_env.sh"
+vellum_wine_setup "$state"
+trap vellum_wine_stop EXIT
+
+out="$state/piped"
+rm -rf "$out"
+mkdir -p "$out"
+
+failures=0
+fail() {
+  echo "FAIL $1: $2" >&2
+  failures=$((failures + 1))
+}
+
+for session in "$sessions"/*.in; do
+  name=$(basename "$session" .in)
+  posix_status=0
+  env -u NO_COLOR LANG=zh_CN.GBK LC_ALL=zh_CN.GBK \
+    timeout 60 "$posix_exe" <"$session" >"$out/$name.posix" || posix_status=$?
+  windows_status=0
+  env -u NO_COLOR timeout 300 wine "$windows_exe" \
+    <"$session" >"$out/$name.windows" 2>"$out/$name.stderr" || windows_status=$?
+
+  # Two empty outputs would compare equal; every session shows the menu.
+  if ! grep -q 'Please choose:' "$out/$name.posix"; then
+    fail "$name" "the POSIX build wrote no menu (status $posix_status)"
+    continue
+  fi
+  [ "$posix_status" -eq 0 ] || fail "$name" "POSIX build exited with $posix_status"
+  [ "$windows_status" -eq 0 ] || fail "$name" "Windows build exited with $windows_status"
+  # Neither the program nor its colour commands report anything.
+  [ ! -s "$out/$name.stderr" ] || fail "$name" "Windows build wrote to stderr: $(head -c 300 "$out/$name.stderr")"
+  if ! cmp "$out/$name.posix" "$out/$name.windows" >&2; then
+    fail "$name" "outputs differ; see $out/$name.posix and $out/$name.windows"
+  else
+    echo "ok   $name ($(wc -c <"$out/$name.windows") bytes)"
+  fi
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures piped session(s) failed" >&2
+  exit 1
+fi
