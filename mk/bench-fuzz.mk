@@ -43,7 +43,7 @@ $(FUZZ_BUILD)/locale/zh_TW.BIG5:
 	localedef -i zh_TW -f BIG5 $@
 
 fuzz-build:
-	@scripts/ensure-extra-deps.sh fuzz
+	@scripts/ensure-deps.sh fuzz
 	$(MAKE) $(FUZZ_TARGETS) $(FUZZ_LOCALES)
 
 test-fuzz: fuzz-build
@@ -51,7 +51,7 @@ test-fuzz: fuzz-build
 	scripts/run-fuzz.sh $(FUZZ_BUILD)/menu_loop_fuzz fuzz/corpus/menu_loop $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=4096
 
 test-package:
-	@scripts/ensure-extra-deps.sh package
+	@scripts/ensure-deps.sh package
 	scripts/check-package.sh $(PACKAGE_BUILD)
 
 # The program and its manual page under $(PREFIX) (bin/, share/man/man1/).
@@ -60,11 +60,11 @@ install: build
 
 # The Debian package, left in $(PACKAGE_BUILD)/.
 package:
-	@scripts/ensure-extra-deps.sh package
+	@scripts/ensure-deps.sh package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(PACKAGE_BUILD) -j 2
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build
-	@scripts/ensure-extra-deps.sh bench
+	@scripts/ensure-deps.sh bench
 	bench/bench.py $(BUILD)/vellumorascopia

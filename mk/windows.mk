@@ -7,7 +7,7 @@ TEST_PARTS += test-windows
 .PHONY: build-windows run-windows test-windows clean-windows
 
 build-windows:
-	@scripts/ensure-windows-deps.sh
+	@scripts/ensure-deps.sh windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELLUM_WERROR=ON \
 	  -DVELLUM_WINDOWS_TEST_PROGRAMS=ON
