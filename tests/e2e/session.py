@@ -101,7 +101,7 @@ class Terminal:
             self._pump(remaining)
 
     def _pump(self, timeout):
-        ready, _, _ = select.select([self.fd], [], [], min(timeout, 0.2))
+        ready, _, _ = select.select([self.fd], [], [], max(0.0, min(timeout, 0.2)))
         if ready:
             try:
                 data = os.read(self.fd, 65536)
