@@ -3,7 +3,7 @@
 
 // What the console can do.  This is the one place where the program meets
 // the operating system: each platform implements it in its own file
-// (platform_windows.cpp with the console API, platform_posix.cpp with
+// (windows/platform_windows.cpp with the console API, posix/platform_posix.cpp with
 // terminal sequences and termios), and everything above it stays portable.
 
 // Called once before anything is written: makes std::cout deliver the

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "console/gbk_text_sink.h"
+#include "console/posix/terminal_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ FUZZ_FLAGS   := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanit
 # and with the test console; the bytes of the text do not matter to it.
 FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cpp \
                        console/console_colors.cpp tests/fake_platform.cpp $(sort $(wildcard pictures/*.cpp))
-FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/gbk_text_sink.cpp
+FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/posix/terminal_text.cpp
 FUZZ_TARGETS        := $(FUZZ_BUILD)/gbk_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
 # A terminal in a multibyte encoding other than UTF-8, for the conversion
 # through the C library.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/terminal_sequences.h"
+#include "console/posix/terminal_sequences.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/gbk_text_sink.h"
+#include "console/posix/terminal_text.h"
 
 namespace {
 

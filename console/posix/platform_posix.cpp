@@ -24,9 +24,9 @@
 #define VELLUM_PURGE_STDIN() fpurge(stdin)
 #endif
 
-#include "console/gbk_text_sink.h"
+#include "console/posix/terminal_text.h"
 #include "console/line_key.h"
-#include "console/terminal_sequences.h"
+#include "console/posix/terminal_sequences.h"
 
 namespace {
 

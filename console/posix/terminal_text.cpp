@@ -1,4 +1,4 @@
-#include "console/gbk_text_sink.h"
+#include "console/posix/terminal_text.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "console/terminal_sequences.h"
+#include "console/posix/terminal_sequences.h"
 
 #include <cstdio>
 #include <cstring>
