@@ -2,13 +2,28 @@
 #define VELLUM_CONSOLE_PLATFORM_H
 
 // What the console can do.  This is the one place where the program meets
-// the operating system: each platform implements it in its own file
-// (windows/platform_windows.cpp with the console API, posix/platform_posix.cpp with
-// terminal sequences and termios), and everything above it stays portable.
+// the operating system: each platform implements it in its own folder
+// (windows/ with the console API, posix/ with terminal sequences and
+// termios), and everything above it stays portable.  The shell and the
+// colour setters get their platform when the program is linked: the real
+// one, or the fake console that the tests link instead.
+//
+// Once the streams are prepared, all text goes through std::cout and all
+// reading of numbers and lines through std::cin.  The text is UTF-8; the
+// platform converts it for the console as it leaves.  Output leaves when
+// std::cout is flushed, so the caller flushes before every wait for input
+// and at the end.
 
-// Called once before anything is written: makes std::cout deliver the
-// program's GBK text legibly to whatever standard output is.
-void platformPrepareOutput();
+// Called once before anything is written or read: makes std::cout deliver
+// the program's text legibly to whatever standard output is, and std::cin
+// read standard input.
+void platformPrepareStreams();
+
+// Once standard input or output has failed for good, what failed, as
+// "write error: No space left on device" or "read error: Is a directory";
+// null while nothing has.  End of input is not an error.  After a failed
+// write all further output is dropped.
+const char *platformStreamError();
 
 // Sets the colour attribute (background * 16 + foreground, Windows console
 // palette) used by text written after the call.
@@ -22,7 +37,7 @@ void platformRunColorCommand(const char *command);
 void platformDiscardTypedInput();
 
 // Waits for one keystroke, unechoed and without Enter, and consumes all of
-// it.  Returns -1 at end of input.
+// it.  Returns -1 at end of input or when reading fails.
 int platformReadKey();
 
 #endif

@@ -99,7 +99,7 @@ const char *const kKitty[] = {
 };
 
 void printKitty() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kKitty);
 }
 
@@ -121,9 +121,9 @@ const char *const kMouse[] = {
 };
 
 void printMouse() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kMouse);
-  std::cout << std::endl;
+  std::cout << '\n';
 }
 
 // A lion sitting up and facing us, its face framed by a mane of "%", its
@@ -145,6 +145,6 @@ const char *const kLion[] = {
 };
 
 void printLion() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kLion);
 }

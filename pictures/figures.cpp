@@ -283,7 +283,7 @@ const char *const kBoy[] = {
 };
 
 void printBoy() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kBoy);
 }
 
@@ -364,6 +364,6 @@ const char *const kSquidward[] = {
 };
 
 void printSquidward() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kSquidward);
 }

@@ -2,8 +2,7 @@
 #define VELLUM_GLYPH_CODES_H
 
 // The bear is stored as glyph codes, not text; this writes what one code
-// stands for to std::cout, without flushing except at the end of a row.
-// A code that stands for nothing writes nothing.
+// stands for to std::cout.  A code that stands for nothing writes nothing.
 void writeGlyph(int code);
 
 #endif

@@ -43,7 +43,7 @@ const char *const kBoat[] = {
 };
 
 void printBoat() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kBoat);
 }
 
@@ -286,7 +286,7 @@ const char *const kTemple[] = {
 };
 
 void Temple() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kTemple);
 }
 
@@ -308,7 +308,7 @@ const char *const kHome[] = {
 void Home() {
   std::cout << "\n\n";
   writeRows(kHome);
-  std::cout << std::endl;
+  std::cout << '\n';
 }
 
 // Open on its spine, lines of text on both pages.
@@ -323,6 +323,6 @@ const char *const kBook[] = {
 };
 
 void printBook() {
-  std::cout << std::endl;
+  std::cout << '\n';
   writeRows(kBook);
 }

@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <iostream>
 
-// A picture kept as a table of rows, each written as one literal followed
-// by an end-of-line that flushes, so a slow console shows it row by row.
+// A picture kept as a table of rows, each written as one literal and a
+// newline.  Nothing is flushed: the picture leaves with the rest of the
+// screen when the program next waits.
 template <std::size_t N>
 inline void writeRows(const char *const (&rows)[N]) {
   for (const char *row : rows) {
-    std::cout << row << std::endl;
+    std::cout << row << '\n';
   }
 }
 

@@ -2,7 +2,7 @@
 #define VELLUM_PICTURES_H
 
 // Every picture routine writes one fixed picture to std::cout, row by row,
-// as GBK text.  It reads nothing, keeps no state and never changes colours:
+// as UTF-8 text.  It reads nothing, keeps no state and never changes colours:
 // the caller sets the highlight before and restores normal text after.
 
 // Words and shapes (words.cpp).

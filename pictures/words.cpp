@@ -46,7 +46,7 @@ const char *const k520China[] = {
 void print520() {
   std::cout << "\n\n";
   writeRows(k520Digits);
-  std::cout << std::endl << std::endl;
+  std::cout << "\n\n";
   writeRows(k520China);
   std::cout << "\n";
 }
@@ -80,7 +80,7 @@ void writeGlyph(int code) {
   case -1:
     // Each row of the bear sits three tabs in; the last one leaves the
     // indentation open for whatever the console writes next.
-    std::cout << std::endl << "\t\t\t";
+    std::cout << "\n\t\t\t";
     break;
   case 0: std::cout << ' '; break;
   case 1: std::cout << '('; break;
@@ -130,7 +130,7 @@ const char *const kMissyou[] = {
 } // namespace
 
 void printMissyou() {
-  std::cout << std::endl << std::endl;
+  std::cout << "\n\n";
   writeRows(kMissyou);
 }
 

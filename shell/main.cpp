@@ -1,7 +1,17 @@
+#include <cstdio>
+#include <iostream>
+
 #include "console/console_platform.h"
 #include "shell/menu_loop.h"
 
 int main(int /*argc*/, char * /*argv*/[]) {
-  platformPrepareOutput();
-  return runMenu();
+  platformPrepareStreams();
+  const int status = runMenu();
+  std::cout.flush();
+  // Lost output or a failed read is never success.
+  if (const char *error = platformStreamError()) {
+    std::fprintf(stderr, "vellumorascopia: %s\n", error);
+    return 1;
+  }
+  return status;
 }

@@ -22,13 +22,13 @@ const char *const kEntryRows[] = {
 
 void showMenu() {
   std::cout << "\n";
-  std::cout << "\t========================千里之行始于足下========================" << std::endl;
+  std::cout << "\t========================千里之行始于足下========================" << '\n';
   std::cout << "\n";
-  std::cout << "\t************************Vellumorascopia*************************" << std::endl;
-  std::cout << kFrame << std::endl;
+  std::cout << "\t************************Vellumorascopia*************************" << '\n';
+  std::cout << kFrame << '\n';
   for (const char *row : kEntryRows) {
-    std::cout << row << std::endl;
-    std::cout << kFrame << std::endl;
+    std::cout << row << '\n';
+    std::cout << kFrame << '\n';
   }
-  std::cout << "\t****************** Choose one and press Enter ******************" << std::endl;
+  std::cout << "\t****************** Choose one and press Enter ******************" << '\n';
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void sayFarewell() { std::cout << "\n\tThank you! ~~Bye~~\n" << std::endl; }
+void sayFarewell() { std::cout << "\n\tThank you! ~~Bye~~\n" << '\n'; }
 
 // One menu entry: the window's scheme, the highlight for its pictures, the
 // pictures in order, and the normal text of the scheme to return to.
@@ -54,9 +54,17 @@ constexpr int kExitEntry = 24;
 // nothing typed after the number answers a later read.
 void discardRestOfLine() { std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
-// Reads menu numbers until one names an entry.  Returns 0 when input ends.
+// Everything written so far leaves before the program waits for input.
+// False when it could not be written: there is no one to wait for then.
+bool shown() { return static_cast<bool>(std::cout.flush()); }
+
+// Reads menu numbers until one names an entry.  Returns 0 when input ends
+// or output has failed.
 int readChoice() {
   for (;;) {
+    if (!shown()) {
+      return 0;
+    }
     int choice = 0;
     if (std::cin >> choice) {
       if (choice >= 1 && choice <= kExitEntry) {
@@ -85,7 +93,7 @@ void applyEntry(const MenuEntry &entry) {
 
 // Input has ended: leave the cursor on a fresh line for the shell prompt.
 int endOfInput() {
-  std::cout << std::endl;
+  std::cout << '\n';
   return 0;
 }
 
@@ -93,7 +101,10 @@ int endOfInput() {
 
 bool selection() {
   platformDiscardTypedInput();
-  std::cout << "\n\t Press ANY key to return to the Menu." << std::flush;
+  std::cout << "\n\t Press ANY key to return to the Menu.";
+  if (!shown()) {
+    return false;
+  }
   const int key = platformReadKey();
   std::cout << "\n";
   return key != -1;
@@ -110,11 +121,12 @@ int runMenu() {
     discardRestOfLine();
     applyEntry(kMenuEntries[choice - 1]);
     if (choice == kExitEntry) {
-      std::cin.get(); // the farewell stays until Enter
+      if (shown()) {
+        std::cin.get(); // the farewell stays until Enter
+      }
       return 0;
     }
     if (!selection()) {
-      std::cout << std::flush;
       return 0;
     }
   }

@@ -8,7 +8,10 @@
 #include "console/console_platform.h"
 #include "console/line_key.h"
 
-void platformPrepareOutput() {}
+void platformPrepareStreams() {}
+
+// The tests see a failed stream in the stream itself.
+const char *platformStreamError() { return nullptr; }
 
 void platformSetTextAttribute(unsigned short attribute) {
   char marker[16];

@@ -10,16 +10,14 @@
 
 namespace {
 
-using measure::kEndOfLine;
-
 const std::string kFrame = "\t$                                                              $";
 
-TEST(Menu, WritesItsExactBytesWithAFlushAfterEveryRow) {
+TEST(Menu, WritesItsExactBytesAndLeavesTheFlushToTheCaller) {
   std::string expected = "\n";
-  expected += std::string("\t========================千里之行始于足下========================") + kEndOfLine;
+  expected += "\t========================千里之行始于足下========================\n";
   expected += "\n";
-  expected += std::string("\t************************Vellumorascopia*************************") + kEndOfLine;
-  expected += kFrame + kEndOfLine;
+  expected += "\t************************Vellumorascopia*************************\n";
+  expected += kFrame + "\n";
   for (const char *row : {
            "\t$       1.520中国          2.Bear          3.Horse             $",
            "\t$       4.Bird             5.Kitty         6.Mouse & Lion      $",
@@ -30,13 +28,14 @@ TEST(Menu, WritesItsExactBytesWithAFlushAfterEveryRow) {
            "\t$      19.Sword           20.WhiteHouse   21.Church & Temple   $",
            "\t$      22.Book            23.Squidward    24.Exit              $",
        }) {
-    expected += row + std::string(kEndOfLine) + kFrame + kEndOfLine;
+    expected += row + std::string("\n") + kFrame + "\n";
   }
   const std::string out = measure::captureWithFlushes(showMenu);
   // The closing line's label is free text; everything else is fixed.
   const std::size_t closing = out.rfind('\t');
   EXPECT_EQ(out.substr(0, closing), expected);
-  EXPECT_EQ(out.substr(out.size() - 2), kEndOfLine);
+  EXPECT_EQ(out.back(), '\n');
+  EXPECT_EQ(out.find(measure::kFlush), std::string::npos) << "the menu leaves with the prompt, in one write";
 }
 
 TEST(Menu, EveryLineIsATabAndSixtyFourColumns) {
@@ -44,16 +43,15 @@ TEST(Menu, EveryLineIsATabAndSixtyFourColumns) {
   ASSERT_EQ(lines.size(), 23u); // 22 lines and nothing after the last newline
   EXPECT_EQ(lines.back(), "");
   for (std::size_t i = 0; i < 22; ++i) {
-    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + measure::toUtf8(lines[i]));
+    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
     if (i == 0 || i == 2) {
       EXPECT_EQ(lines[i], "");
       continue;
     }
-    EXPECT_EQ(lines[i].size(), 65u);
     EXPECT_EQ(measure::leadingTabs(lines[i]), 1);
     EXPECT_EQ(measure::displayWidth(lines[i]), 72);
     std::string why;
-    EXPECT_TRUE(measure::isPrintableGbk(lines[i], &why)) << why;
+    EXPECT_TRUE(measure::isConsoleText(lines[i], &why)) << why;
   }
   // The closing line: 18 "*", a 28-column label, 18 "*".
   const std::string &closing = lines[21];

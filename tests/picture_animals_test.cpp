@@ -33,7 +33,7 @@ TEST(PicturesKitty, EveryRowFillsColumnsThreeToSeventySix) {
   ASSERT_EQ(rows.size(), kRows);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string &row = rows[i];
-    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + measure::toUtf8(row));
+    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + row);
     EXPECT_EQ(row.find_first_not_of(' '), static_cast<std::size_t>(kFieldLeft));
     EXPECT_EQ(measure::displayWidth(row), kFieldRight + 1);
     // Nothing but the drawing: no trailing spaces behind the field's edge.

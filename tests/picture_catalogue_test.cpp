@@ -12,8 +12,6 @@
 
 namespace {
 
-using measure::kEndOfLine;
-
 constexpr int kSpacesOnly = -1;
 
 struct Caption {
@@ -41,9 +39,9 @@ const Catalogue kCatalogue[] = {
     {"printHorse", printHorse, "\n\n", 20, 1, 56, "\n\n",
      {{15, 42, "竹杖芒鞋轻胜马"}, {17, 42, "一蓑烟雨任平生"}}},
     {"printBird", printBird, "", 13, 1, 53, "", {{2, 36, "I LOVE " LANGUAGE}}},
-    {"printKitty", printKitty, kEndOfLine, 34, kSpacesOnly, 77, "", {{33, 35, "I LOVE " LANGUAGE}}},
-    {"printMouse", printMouse, kEndOfLine, 12, 3, 49, kEndOfLine, {}},
-    {"printLion", printLion, kEndOfLine, 13, 2, 54, "", {{5, 44, "I LOVE " LANGUAGE}}},
+    {"printKitty", printKitty, "\n", 34, kSpacesOnly, 77, "", {{33, 35, "I LOVE " LANGUAGE}}},
+    {"printMouse", printMouse, "\n", 12, 3, 49, "\n", {}},
+    {"printLion", printLion, "\n", 13, 2, 54, "", {{5, 44, "I LOVE " LANGUAGE}}},
     // Figures.
     {"printLady", printLady, "", 18, 1, 66, "", {{3, 39, "I Love " LANGUAGE}}},
     {"printBuddha", printBuddha, "", 18, 1, 55, "", {{5, 42, "~~酒肉穿肠过"}, {7, 43, "佛祖心中留~~"}}},
@@ -52,11 +50,11 @@ const Catalogue kCatalogue[] = {
      {{2, 36, "两情若是久长时~~"}, {4, 40, "尤其在朝朝暮暮~~"}}},
     {"printGirlFace", printGirlFace, "  \n", 30, kSpacesOnly, 76, "", {}},
     {"printGirl", printGirl, "\t\t\n\n", 36, 2, 68, "", {{13, 56, "但愿人长久~~"}, {15, 56, "千里共婵娟~~"}}},
-    {"printBoy", printBoy, kEndOfLine, 27, kSpacesOnly, 65, "", {{16, 30, "I LOVE " LANGUAGE}}},
+    {"printBoy", printBoy, "\n", 27, kSpacesOnly, 65, "", {{16, 30, "I LOVE " LANGUAGE}}},
     {"printPinocchio", printPinocchio, "", 26, 1, 61, "", {{6, 36, "no money, no honey."}}},
-    {"printSquidward", printSquidward, kEndOfLine, 38, 1, 57, "", {}},
+    {"printSquidward", printSquidward, "\n", 38, 1, 57, "", {}},
     // Objects and buildings.
-    {"printBoat", printBoat, kEndOfLine, 33, kSpacesOnly, 73, "", {{13, 4, "我们的征途是星辰大海~~~"}}},
+    {"printBoat", printBoat, "\n", 33, kSpacesOnly, 73, "", {{13, 4, "我们的征途是星辰大海~~~"}}},
     {"printCar", printCar, "", 14, 1, 66, "", {}},
     {"printCar_Kivo", printCar_Kivo, "", 15, kSpacesOnly, 63, "", {}},
     {"printPlane", printPlane, "\n\n\n\n\n\n", 28, 2, 71, "",
@@ -65,9 +63,9 @@ const Catalogue kCatalogue[] = {
      {{22, 39, "十步杀一人，千里不留行。"}, {24, 39, "事了拂衣去，深藏身与名。"}}},
     {"printWhiteHouse", printWhiteHouse, "", 29, kSpacesOnly, 73, "", {}},
     {"Church", Church, "", 32, kSpacesOnly, 69, "", {}},
-    {"Temple", Temple, kEndOfLine, 27, kSpacesOnly, 71, "", {}},
-    {"Home", Home, "\n\n", 11, 3, 55, kEndOfLine, {}},
-    {"printBook", printBook, kEndOfLine, 7, 1, 53, "", {}},
+    {"Temple", Temple, "\n", 27, kSpacesOnly, 71, "", {}},
+    {"Home", Home, "\n\n", 11, 3, 55, "\n", {}},
+    {"printBook", printBook, "\n", 7, 1, 53, "", {}},
 };
 
 #undef LANGUAGE
@@ -82,10 +80,11 @@ bool endsWith(const std::string &s, const std::string &suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The rows between the before and after items, each closed by an
-// end-of-line; fails the test when the framing is not as catalogued.
+// The rows between the before and after items, each closed by a newline;
+// fails the test when the framing is not as catalogued.
 std::vector<std::string> rowsOf(const Catalogue &c) {
   const std::string out = measure::captureWithFlushes(c.routine);
+  EXPECT_EQ(out.find(measure::kFlush), std::string::npos) << "a picture leaves the flush to its caller";
   const std::string before = c.before;
   const std::string after = c.after;
   EXPECT_TRUE(startsWith(out, before)) << "does not start with its before items";
@@ -95,12 +94,12 @@ std::vector<std::string> rowsOf(const Catalogue &c) {
   }
   std::string body = out.substr(before.size(), out.size() - before.size() - after.size());
   std::vector<std::string> rows;
-  const std::string eol = kEndOfLine;
+  const std::string eol = "\n";
   std::size_t start = 0;
   while (start < body.size()) {
     const std::size_t end = body.find(eol, start);
     if (end == std::string::npos) {
-      ADD_FAILURE() << "row " << rows.size() + 1 << " is not closed by an end-of-line";
+      ADD_FAILURE() << "row " << rows.size() + 1 << " is not closed by a newline";
       break;
     }
     rows.push_back(body.substr(start, end - start));
@@ -119,23 +118,22 @@ TEST_P(CatalogueTest, MeasuresMatch) {
   int widest = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string &row = rows[i];
-    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + measure::toUtf8(row));
+    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + row);
     EXPECT_EQ(row.find('\n'), std::string::npos);
-    EXPECT_EQ(row.find(measure::kFlush), std::string::npos) << "flushed inside a row";
     const int tabs = measure::leadingTabs(row);
     EXPECT_EQ(tabs, c.indentTabs == kSpacesOnly ? 0 : c.indentTabs);
     EXPECT_EQ(row.find('\t', static_cast<std::size_t>(tabs)), std::string::npos) << "tab inside a row";
     std::string why;
-    EXPECT_TRUE(measure::isPrintableGbk(row, &why)) << why;
+    EXPECT_TRUE(measure::isConsoleText(row, &why)) << why;
     widest = std::max(widest, measure::displayWidth(row));
   }
   EXPECT_EQ(widest, c.width);
 
   for (const Caption &caption : c.captions) {
-    SCOPED_TRACE(std::string("caption ") + measure::toUtf8(caption.text));
+    SCOPED_TRACE(std::string("caption ") + caption.text);
     const std::string &row = rows[static_cast<std::size_t>(caption.row - 1)];
     EXPECT_TRUE(startsWith(measure::textAtColumn(row, caption.column), caption.text))
-        << "row " << caption.row << " is: " << measure::toUtf8(row);
+        << "row " << caption.row << " is: " << row;
   }
 }
 

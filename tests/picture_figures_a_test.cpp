@@ -10,17 +10,14 @@
 
 namespace {
 
-// The single-byte characters of GBK text, with every double-byte character
-// left out, so caption bytes are never mistaken for drawing marks.
-std::string asciiOnly(const std::string &gbk) {
+// The ASCII characters of the text, with every Chinese character left
+// out, so caption bytes are never mistaken for drawing marks.
+std::string asciiOnly(const std::string &text) {
   std::string out;
-  for (std::size_t i = 0; i < gbk.size(); ++i) {
-    const auto c = static_cast<unsigned char>(gbk[i]);
-    if (c >= 0x81 && c <= 0xFE) {
-      ++i;
-      continue;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out.push_back(c);
     }
-    out.push_back(gbk[i]);
   }
   return out;
 }

@@ -2,16 +2,11 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <iostream>
-#include <sstream>
 
 namespace measure {
 namespace {
-
-bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
 // Records the bytes and, on request, where the stream was flushed.
 class RecordingBuf : public std::streambuf {
@@ -49,20 +44,16 @@ std::string run(void (*routine)(), bool markFlushes) {
   return buf.text;
 }
 
-// Advances over one character of a GBK line; returns its byte length and
-// sets `columns` to its display width at `column`.
+// Advances over one character of a line; returns its byte length and sets
+// `columns` to its display width at `column`.
 std::size_t step(const std::string &line, std::size_t i, int column, int *columns) {
   const auto c = static_cast<unsigned char>(line[i]);
   if (c == '\t') {
     *columns = 8 - column % 8;
     return 1;
   }
-  if (isLeadByte(c) && i + 1 < line.size()) {
-    *columns = 2;
-    return 2;
-  }
-  *columns = 1;
-  return 1;
+  *columns = c < 0x80 ? 1 : 2;
+  return characterLength(line, i);
 }
 
 } // namespace
@@ -83,6 +74,36 @@ std::vector<std::string> splitLines(const std::string &text) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+}
+
+std::size_t characterLength(const std::string &text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  std::size_t length = 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+  }
+  std::size_t k = 1;
+  while (k < length && i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80) {
+    ++k;
+  }
+  return k;
+}
+
+char32_t codePoint(const std::string &text, std::size_t i) {
+  const std::size_t length = characterLength(text, i);
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (length == 1) {
+    return lead;
+  }
+  char32_t cp = lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+  }
+  return cp;
 }
 
 int leadingTabs(const std::string &line) {
@@ -125,62 +146,35 @@ std::string textAtColumn(const std::string &line, int column) {
   return std::string();
 }
 
-bool isPrintableGbk(const std::string &text, std::string *why) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
+bool isConsoleText(const std::string &text, std::string *why) {
+  iconv_t toGbk = iconv_open("GBK", "UTF-8");
   bool ok = true;
-  for (std::size_t i = 0; i < text.size() && ok; ++i) {
+  for (std::size_t i = 0; i < text.size() && ok;) {
     const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = characterLength(text, i);
     if (c == '\t' || c == '\n' || (c >= 0x20 && c <= 0x7E)) {
+      ++i;
       continue;
     }
-    char message[96];
-    if (!isLeadByte(c) || i + 1 >= text.size() ||
-        !isTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-      std::snprintf(message, sizeof message, "byte 0x%02X at offset %zu is neither printable ASCII nor GBK", c, i);
-      *why = message;
-      ok = false;
-      break;
-    }
-    // A well-formed pair can still be unassigned in GBK.
-    char in[2] = {text[i], text[i + 1]};
+    // A whole character, and one that GBK has.
+    std::string in = text.substr(i, length);
     char out[8];
-    char *inp = in;
+    char *inp = &in[0];
     char *outp = out;
-    std::size_t inLeft = 2;
+    std::size_t inLeft = in.size();
     std::size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1)) {
-      std::snprintf(message, sizeof message, "bytes 0x%02X%02X at offset %zu are not a GBK character", c,
-                    static_cast<unsigned char>(text[i + 1]), i);
+    iconv(toGbk, nullptr, nullptr, nullptr, nullptr);
+    if (c < 0x80 || iconv(toGbk, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
+      char message[96];
+      std::snprintf(message, sizeof message, "byte 0x%02X at offset %zu starts no character a Chinese console shows",
+                    c, i);
       *why = message;
       ok = false;
     }
-    ++i;
+    i += length;
   }
-  iconv_close(cd);
+  iconv_close(toGbk);
   return ok;
-}
-
-std::string toUtf8(const std::string &gbk) {
-  iconv_t cd = iconv_open("UTF-8//TRANSLIT", "GBK");
-  std::string out;
-  std::string in = gbk;
-  char *inp = in.data();
-  std::size_t inLeft = in.size();
-  char buffer[256];
-  while (inLeft > 0) {
-    char *outp = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t r = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outp - buffer));
-    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      out.push_back('?');
-      ++inp;
-      --inLeft;
-    }
-  }
-  iconv_close(cd);
-  return out;
 }
 
 } // namespace measure

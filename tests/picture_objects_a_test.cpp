@@ -47,7 +47,7 @@ TEST_P(CaptionBesideDrawing, LeavesAGapOnTheDrawingSideAndNothingOnTheOther) {
     }
   }
   ASSERT_EQ(found, 1) << "the caption should stand on exactly one line";
-  SCOPED_TRACE("line: " + measure::toUtf8(line));
+  SCOPED_TRACE("line: " + line);
 
   const std::size_t at = line.find(caption);
   const std::string before = line.substr(0, at);

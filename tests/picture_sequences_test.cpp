@@ -59,7 +59,7 @@ TEST_P(SequenceTest, LinesFollowEachOtherAsDrawn) {
     for (int i = 0; i < run.count; ++i, ++at) {
       ASSERT_LT(at, lines.size()) << "the output ends early";
       const std::string &line = lines[at];
-      SCOPED_TRACE("line " + std::to_string(at + 1) + ": " + measure::toUtf8(line));
+      SCOPED_TRACE("line " + std::to_string(at + 1) + ": " + line);
       if (run.empty) {
         EXPECT_EQ(line, "");
       } else {

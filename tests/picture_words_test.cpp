@@ -14,7 +14,6 @@
 
 namespace {
 
-using measure::kEndOfLine;
 using measure::kFlush;
 
 // One character the picture leaves to its maker, in an expected text.
@@ -22,7 +21,7 @@ using measure::kFlush;
 constexpr char kFree = '\x01';
 
 // What a routine writes, in order: a text, some number of times, each time
-// either as it is or followed by an end-of-line that flushes.
+// either as it is or as a row followed by a newline.
 struct Item {
   const char *text;
   int times;
@@ -130,14 +129,12 @@ std::string expected(const std::vector<Item> &items) {
     for (int i = 0; i < item.times; ++i) {
       text += item.text;
       if (item.endOfLine) {
-        text += kEndOfLine;
+        text += '\n';
       }
     }
   }
   return text;
 }
-
-bool isLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
 
 // The written text with each character that stands where the expected text
 // has a free one replaced by kFree; those characters go to `picked`.
@@ -147,7 +144,7 @@ std::string maskFree(const std::string &written, const std::string &expectedText
   std::size_t at = 0;
   for (std::size_t i = 0; i < expectedText.size() && at < written.size(); ++i) {
     if (expectedText[i] == kFree) {
-      const std::size_t length = isLeadByte(written[at]) && at + 1 < written.size() ? 2 : 1;
+      const std::size_t length = measure::characterLength(written, at);
       picked->push_back(written.substr(at, length));
       masked += kFree;
       at += length;
@@ -172,8 +169,8 @@ TEST_P(WordPictureTest, WritesExactlyItsItems) {
   std::vector<std::string> picked;
   const std::string got = maskFree(measure::captureWithFlushes(p.routine), want, &picked);
   EXPECT_TRUE(got == want) << "written:\n"
-                           << measure::toUtf8(got) << "\nexpected:\n"
-                           << measure::toUtf8(want);
+                           << got << "\nexpected:\n"
+                           << want;
 }
 
 INSTANTIATE_TEST_SUITE_P(WordPictures, WordPictureTest, testing::ValuesIn(kWordPictures),
@@ -188,15 +185,14 @@ TEST(WordPictures, FreeCharactersKeepTheirRule) {
     const std::vector<std::string> picked = freeCharacters(p);
     ASSERT_EQ(picked.size(), 3u);
     for (const std::string &c : picked) {
-      SCOPED_TRACE("free character " + measure::toUtf8(c));
+      SCOPED_TRACE("free character " + c);
       if (p.freeKind == FreeKind::kDistinctChinese) {
-        // Double-byte, and outside the GBK rows 0xA1-0xA9 that hold
-        // punctuation, symbols and full-width letters.
-        ASSERT_EQ(c.size(), 2u);
-        const auto lead = static_cast<unsigned char>(c[0]);
-        EXPECT_FALSE(lead >= 0xA1 && lead <= 0xA9) << "not a Chinese character";
+        // One Chinese character, not punctuation, a symbol or a letter.
+        ASSERT_EQ(measure::characterLength(c, 0), c.size());
+        const char32_t cp = measure::codePoint(c, 0);
+        EXPECT_TRUE(cp >= 0x4E00 && cp <= 0x9FFF) << "not a Chinese character";
         std::string why;
-        EXPECT_TRUE(measure::isPrintableGbk(c, &why)) << why;
+        EXPECT_TRUE(measure::isConsoleText(c, &why)) << why;
       } else {
         ASSERT_EQ(c.size(), 1u);
         EXPECT_TRUE(c[0] > ' ' && c[0] <= '~') << "not a visible ASCII character";
@@ -215,7 +211,7 @@ TEST(WordPictures, MissyouRowsArePaddedToOneWidth) {
   const std::vector<std::string> lines = measure::splitLines(measure::capture(printMissyou));
   ASSERT_EQ(lines.size(), 11u); // two empty lines, seven rows, one empty row, then nothing
   for (std::size_t i = 2; i < 9; ++i) {
-    EXPECT_EQ(columns(lines[i]), 8 + 57) << "row " << i - 1 << ": " << measure::toUtf8(lines[i]);
+    EXPECT_EQ(columns(lines[i]), 8 + 57) << "row " << i - 1 << ": " << lines[i];
   }
 }
 
@@ -226,7 +222,7 @@ struct Glyph {
 };
 
 const Glyph kGlyphs[] = {
-    {-1, std::string(kEndOfLine) + "\t\t\t"},
+    {-1, "\n\t\t\t"},
     {0, " "},
     {1, "("},
     {2, ")"},
@@ -242,7 +238,7 @@ const Glyph kGlyphs[] = {
     {12, "#"},
     {13, "_"},
     {14, "="},
-    {15, "\xA1\xEE"}, // the white star, as GBK stores it
+    {15, "☆"},
     {16, "I"},
     {17, "LOVE"},
     {18, " U"},
@@ -266,9 +262,7 @@ TEST(WordPictures, GlyphCodesDecodeByTheirTable) {
 int glyphs(const std::string &row) {
   int count = 0;
   for (std::size_t i = static_cast<std::size_t>(measure::leadingTabs(row)); i < row.size(); ++i) {
-    if (isLeadByte(row[i])) {
-      ++i;
-    }
+    i += measure::characterLength(row, i) - 1;
     ++count;
   }
   return row.find("ILOVE U!") == std::string::npos ? count : count - 4;
@@ -276,19 +270,10 @@ int glyphs(const std::string &row) {
 
 TEST(WordPictures, BearIsTwelveIndentedRowsLeftOpenAtTheEnd) {
   const std::string written = measure::captureWithFlushes(printBear);
-  // The lead-in line is not flushed; each row is, and nothing else.
   ASSERT_EQ(written.compare(0, 4, "\n\t\t\t"), 0);
-  std::string unflushed;
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    if (written[i] == kFlush) {
-      EXPECT_TRUE(i > 1 && written[i - 1] == '\n') << "flushed inside a row at byte " << i;
-    } else {
-      unflushed += written[i];
-    }
-  }
-  EXPECT_EQ(written.size() - unflushed.size(), 12u);
+  EXPECT_EQ(written.find(kFlush), std::string::npos) << "the bear leaves the flush to its caller";
 
-  const std::vector<std::string> lines = measure::splitLines(unflushed);
+  const std::vector<std::string> lines = measure::splitLines(written);
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines.front(), "");
   EXPECT_EQ(lines.back(), "\t\t\t") << "the indentation is left open for the next picture";
@@ -299,17 +284,17 @@ TEST(WordPictures, BearIsTwelveIndentedRowsLeftOpenAtTheEnd) {
   int widest = 0;
   for (std::size_t r = 0; r < 12; ++r) {
     const std::string &row = lines[r + 1];
-    SCOPED_TRACE("row " + std::to_string(r + 1) + ": " + measure::toUtf8(row));
+    SCOPED_TRACE("row " + std::to_string(r + 1) + ": " + row);
     EXPECT_EQ(measure::leadingTabs(row), 3);
     EXPECT_EQ(row.find('\t', 3), std::string::npos);
     std::string why;
-    EXPECT_TRUE(measure::isPrintableGbk(row, &why)) << why;
+    EXPECT_TRUE(measure::isConsoleText(row, &why)) << why;
     EXPECT_EQ(glyphs(row), kGlyphsPerRow[r]);
     widest = std::max(widest, measure::displayWidth(row));
   }
   EXPECT_EQ(widest, 24 + 21);
   EXPECT_EQ(measure::displayWidth(lines[6]), 24 + 19);
-  EXPECT_NE(lines[8].find("\xA1\xEE \xA1\xEE \xA1\xEE"), std::string::npos) << "three stars in row 8";
+  EXPECT_NE(lines[8].find("☆ ☆ ☆"), std::string::npos) << "three stars in row 8";
   EXPECT_NE(lines[9].find("ILOVE U!"), std::string::npos) << "the words in row 9";
 }
 
@@ -319,7 +304,7 @@ TEST(WordPictures, MissyouClosesTheLineTheBearLeftOpen) {
     printBear();
     printMissyou();
   });
-  const std::string joint = std::string("\t\t\t") + kEndOfLine + kEndOfLine + "\t想你";
+  const std::string joint = "\t\t\t\n\n\t想你";
   EXPECT_EQ(both.find(joint), bear.size() - 3);
 }
 

@@ -1,20 +1,29 @@
-// GBK text on terminals that do not speak GBK: converted while written,
-// each character keeping the two columns it has on a code page 936 console.
+// The program's UTF-8 text on a terminal: converted while written, each
+// character keeping the two columns it has on a code page 936 console, and
+// written only when the stream is flushed, with every error seen.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <istream>
+#include <ostream>
 #include <string>
+#include <thread>
 
+#include "console/posix/fd_streams.h"
 #include "console/posix/terminal_text.h"
 
 namespace {
 
-std::string convertAll(TextTarget target, const std::string &gbk) {
-  GbkConverter converter(target);
+std::string convertAll(TextTarget target, const std::string &utf8, const char *codeset = "UTF-8") {
+  TextConverter converter(target, codeset);
   std::string out;
-  converter.convert(gbk.data(), gbk.size(), out);
+  converter.convert(utf8.data(), utf8.size(), out);
   converter.finish(out);
   return out;
 }
@@ -25,9 +34,9 @@ TEST(TextTargetForCodeset, ChoosesByLocaleEncoding) {
     TextTarget target;
   };
   const Case cases[] = {
-      {"GBK", TextTarget::Unchanged},       {"GB18030", TextTarget::Unchanged}, {"CP936", TextTarget::Unchanged},
-      {"gbk", TextTarget::Unchanged},       {"UTF-8", TextTarget::Utf8},        {"utf8", TextTarget::Utf8},
-      {"ANSI_X3.4-1968", TextTarget::Utf8}, {"US-ASCII", TextTarget::Utf8},     {"ISO-8859-1", TextTarget::Locale},
+      {"GBK", TextTarget::Gbk},        {"GB18030", TextTarget::Gbk},       {"CP936", TextTarget::Gbk},
+      {"gbk", TextTarget::Gbk},        {"UTF-8", TextTarget::Utf8},        {"utf8", TextTarget::Utf8},
+      {"ANSI_X3.4-1968", TextTarget::Utf8}, {"US-ASCII", TextTarget::Utf8}, {"ISO-8859-1", TextTarget::Locale},
       {"BIG5", TextTarget::Locale},
   };
   for (const Case &c : cases) {
@@ -35,75 +44,241 @@ TEST(TextTargetForCodeset, ChoosesByLocaleEncoding) {
   }
 }
 
-TEST(GbkConverter, ConvertsToUtf8KeepingTwoColumnsPerCharacter) {
+TEST(TextConverter, Utf8TerminalKeepsTwoColumnsPerCharacter) {
   struct Case {
-    const char *gbk; // compiled as GBK
     const char *utf8;
+    const char *shown;
   };
   const Case cases[] = {
       {"plain ASCII, tabs\tand \x1b[96;49m sequences", "plain ASCII, tabs\tand \x1b[96;49m sequences"},
-      {"520中国", "520\xe4\xb8\xad\xe5\x9b\xbd"},
-      {"，。", "\xef\xbc\x8c\xe3\x80\x82"}, // full-width punctuation is two columns already
-      {"☆", "\xe2\x98\x86 "},               // one column on a UTF-8 terminal: a space keeps the second
-      {"|☆ ☆ ☆|", "|\xe2\x98\x86  \xe2\x98\x86  \xe2\x98\x86 |"},
+      {"520中国", "520中国"},
+      {"，。", "，。"},     // full-width punctuation is two columns already
+      {"☆", "☆ "},          // one column on a UTF-8 terminal: a space keeps the second
+      {"|☆ ☆ ☆|", "|☆  ☆  ☆ |"},
+      {"a\xcc\x81", "a??"}, // a combining accent takes no column of its own: shown as a console would
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(convertAll(TextTarget::Utf8, c.gbk), c.utf8) << c.utf8;
+    EXPECT_EQ(convertAll(TextTarget::Utf8, c.utf8), c.shown) << c.utf8;
   }
 }
 
-TEST(GbkConverter, UnchangedTargetPassesEveryByte) {
-  const std::string bytes("\x81\x40 \xff\x80\xd6\xd0\xd6", 8);
-  EXPECT_EQ(convertAll(TextTarget::Unchanged, bytes), bytes);
-}
-
-TEST(GbkConverter, CharacterSplitAcrossWritesComesOutWhole) {
-  const std::string text = "a中b";
-  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-    GbkConverter converter(TextTarget::Utf8);
-    std::string out;
-    converter.convert(text.data(), cut, out);
-    converter.convert(text.data() + cut, text.size() - cut, out);
-    converter.finish(out);
-    EXPECT_EQ(out, "a\xe4\xb8\xad" "b") << "cut after byte " << cut;
-  }
-}
-
-TEST(GbkConverter, InvalidBytesBecomeQuestionMarks) {
+TEST(TextConverter, GbkTerminalGetsTheCodePage936Bytes) {
   struct Case {
-    std::string gbk;
     const char *utf8;
+    std::string gbk;
   };
   const Case cases[] = {
-      {std::string("\x80"), "?"},                 // not a lead byte
-      {std::string("\xff"), "?"},
-      {std::string("\xd6" "1"), "?1"},            // lead byte without its trail: the next byte stands
-      {std::string("\xd6\n"), "?\n"},
-      {std::string("\xd6\x7f"), "?\x7f"},
-      {std::string("\xd6\xff"), "??"},
-      {std::string("x\xd6"), "x?"},               // a lead byte at the very end
-      {std::string("\xa2\xa0"), "??"},            // well formed but unassigned: two columns kept
+      {"520中国", "520\xd6\xd0\xb9\xfa"},
+      {"☆", "\xa1\xee"},
+      {"，。", "\xa3\xac\xa1\xa3"},
+      {"~~Bye~~\n", "~~Bye~~\n"},
+      {"x\xf0\x9f\x98\x80y", "x??y"}, // no such character in GBK: two columns of placeholder
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(convertAll(TextTarget::Utf8, c.gbk), c.utf8);
+    EXPECT_EQ(convertAll(TextTarget::Gbk, c.utf8), c.gbk) << c.utf8;
   }
 }
 
-TEST(GbkOutputBuf, WritesConvertedTextOnFlush) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  {
-    GbkOutputBuf buf(fds[1], TextTarget::Utf8);
-    std::ostream out(&buf);
-    out << "\xd6"; // half a character: held back
-    out.flush();
-    out << "\xd0" << "\n" << std::flush;
+TEST(TextConverter, OtherCodesetsGoThroughIconv) {
+  // The test runs in the C locale: the converted bytes are measured there.
+  EXPECT_EQ(convertAll(TextTarget::Locale, "a中b", "NO-SUCH-CODESET"), "a??b") << "no converter: placeholders";
+  EXPECT_EQ(convertAll(TextTarget::Locale, "a中中b", "NO-SUCH-CODESET"), "a????b") << "and every time";
+}
+
+TEST(TextConverter, CharacterSplitAcrossPiecesComesOutWhole) {
+  const std::string text = "a中☆\xf0\x9f\x98\x80" "b";
+  const std::string whole = convertAll(TextTarget::Utf8, text);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    for (std::size_t second = cut; second <= text.size(); ++second) {
+      TextConverter converter(TextTarget::Utf8, "UTF-8");
+      std::string out;
+      converter.convert(text.data(), cut, out);
+      converter.convert(text.data() + cut, second - cut, out);
+      converter.convert(text.data() + second, text.size() - second, out);
+      converter.finish(out);
+      EXPECT_EQ(out, whole) << "cut after bytes " << cut << " and " << second;
+    }
   }
-  close(fds[1]);
-  char read_back[16] = {};
-  const ssize_t n = read(fds[0], read_back, sizeof read_back);
-  close(fds[0]);
-  EXPECT_EQ(std::string(read_back, static_cast<std::size_t>(n > 0 ? n : 0)), "\xe4\xb8\xad\n");
+}
+
+TEST(TextConverter, BytesThatAreNoCharacterBecomeOneQuestionMarkEach) {
+  struct Case {
+    std::string utf8;
+    const char *shown;
+  };
+  const Case cases[] = {
+      {"\x80", "?"},                 // a continuation byte alone
+      {"\xff", "?"},                 // never in UTF-8
+      {"\xc0\xaf", "??"},            // an overlong slash: neither byte starts a character
+      {"\xed\xa0\x80", "???"},       // a surrogate
+      {"\xf4\x90\x80\x80", "????"},  // above U+10FFFF
+      {"\xe4\xb8" "1", "?1"},        // an unfinished character stands for one column; the next byte stands
+      {"\xe4\xb8\n", "?\n"},
+      {"\xe4\xb8\xe4\xb8\xad", "?中"},
+      {"x\xe4\xb8", "x?"},           // unfinished at the very end
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(convertAll(TextTarget::Utf8, c.utf8), c.shown);
+  }
+}
+
+// A pipe whose read end the test holds.
+struct Pipe {
+  int fds[2] = {-1, -1};
+  Pipe() { EXPECT_EQ(pipe(fds), 0); }
+  ~Pipe() {
+    for (int fd : fds) {
+      if (fd >= 0) {
+        close(fd);
+      }
+    }
+  }
+  void closeEnd(int which) {
+    close(fds[which]);
+    fds[which] = -1;
+  }
+  std::string readAll() {
+    std::string all;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) {
+      all.append(buffer, static_cast<std::size_t>(n));
+    }
+    return all;
+  }
+};
+
+TEST(TerminalOutputBuf, WritesOnlyWhenFlushed) {
+  Pipe p;
+  ASSERT_EQ(fcntl(p.fds[0], F_SETFL, O_NONBLOCK), 0);
+  TerminalOutputBuf buf(p.fds[1], TextTarget::Utf8, "UTF-8");
+  std::ostream out(&buf);
+  out << "\xe4\xb8"; // half a character: held back across the flush
+  out.flush();
+  out << "\xad" << "\nrow two\n";
+  char probe[8];
+  EXPECT_EQ(read(p.fds[0], probe, sizeof probe), -1) << "nothing leaves before the flush";
+  out.flush();
+  EXPECT_TRUE(out.good());
+  ASSERT_EQ(fcntl(p.fds[0], F_SETFL, 0), 0);
+  p.closeEnd(1);
+  EXPECT_EQ(p.readAll(), "中\nrow two\n");
+  EXPECT_EQ(buf.error(), 0);
+}
+
+TEST(TerminalOutputBuf, NonBlockingOutputWaitsForTheReaderAndLosesNothing) {
+  Pipe p;
+  ASSERT_EQ(fcntl(p.fds[1], F_SETFL, O_NONBLOCK), 0);
+  std::string text;
+  for (int i = 0; text.size() < 300000; ++i) {
+    text += "row " + std::to_string(i) + " 中国☆\n";
+  }
+  std::string received;
+  std::thread reader([&] {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(p.fds[0], buffer, sizeof buffer)) > 0) {
+      received.append(buffer, static_cast<std::size_t>(n));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  {
+    TerminalOutputBuf buf(p.fds[1], TextTarget::Utf8, "UTF-8");
+    std::ostream out(&buf);
+    out << text << std::flush;
+    EXPECT_TRUE(out.good());
+    EXPECT_EQ(buf.error(), 0);
+  }
+  close(p.fds[1]);
+  p.fds[1] = -1;
+  reader.join();
+  EXPECT_EQ(received, convertAll(TextTarget::Utf8, text));
+}
+
+TEST(TerminalOutputBuf, AFailedWriteFailsTheStreamAndNothingMoreIsTried) {
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  {
+    Pipe p;
+    p.closeEnd(0);
+    TerminalOutputBuf buf(p.fds[1], TextTarget::Utf8, "UTF-8");
+    std::ostream out(&buf);
+    out << "lost" << std::flush;
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(buf.error(), EPIPE);
+    // Another descriptor in the same place would not be written either.
+    out.clear();
+    out << "more" << std::flush;
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(buf.error(), EPIPE);
+  }
+  {
+    TerminalOutputBuf buf(-1, TextTarget::Utf8, "UTF-8");
+    std::ostream out(&buf);
+    out << "nowhere" << std::flush;
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(buf.error(), EBADF);
+  }
+  sigaction(SIGPIPE, &previous, nullptr);
+}
+
+TEST(FdInputBuf, EndOfInputIsNoError) {
+  Pipe p;
+  ASSERT_EQ(write(p.fds[1], "12 x", 4), 4);
+  p.closeEnd(1);
+  FdInputBuf buf(p.fds[0]);
+  std::istream in(&buf);
+  int number = 0;
+  std::string word;
+  in >> number >> word;
+  EXPECT_EQ(number, 12);
+  EXPECT_EQ(word, "x");
+  EXPECT_EQ(in.get(), std::char_traits<char>::eof());
+  EXPECT_EQ(buf.error(), 0);
+}
+
+TEST(FdInputBuf, AReadErrorEndsTheStreamAndIsKept) {
+  const int directory = open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  FdInputBuf buf(directory);
+  std::istream in(&buf);
+  EXPECT_EQ(in.get(), std::char_traits<char>::eof());
+  EXPECT_EQ(buf.error(), EISDIR);
+  close(directory);
+}
+
+TEST(FdInputBuf, NonBlockingInputWaitsForTheRest) {
+  Pipe p;
+  ASSERT_EQ(fcntl(p.fds[0], F_SETFL, O_NONBLOCK), 0);
+  ASSERT_EQ(write(p.fds[1], "9", 1), 1);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(write(p.fds[1], "\n\n24\n", 5), 5);
+    close(p.fds[1]);
+  });
+  FdInputBuf buf(p.fds[0]);
+  std::istream in(&buf);
+  std::string all;
+  std::getline(in, all, '\0');
+  writer.join();
+  p.fds[1] = -1;
+  EXPECT_EQ(all, "9\n\n24\n");
+  EXPECT_EQ(buf.error(), 0);
+}
+
+TEST(FdInputBuf, TypedAheadInputCanBeDropped) {
+  Pipe p;
+  ASSERT_EQ(write(p.fds[1], "7\nkeys", 6), 6);
+  p.closeEnd(1);
+  FdInputBuf buf(p.fds[0]);
+  std::istream in(&buf);
+  int number = 0;
+  in >> number;
+  buf.discardBuffered();
+  EXPECT_EQ(number, 7);
+  EXPECT_EQ(in.get(), std::char_traits<char>::eof()) << "what was read ahead is gone";
 }
 
 } // namespace

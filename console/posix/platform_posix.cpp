@@ -1,6 +1,6 @@
 // The console on Linux, macOS and other POSIX systems: colours as terminal
 // sequences, the colour command as xterm dynamic colours, the keystroke
-// read in raw mode, and GBK text converted to the terminal's encoding.
+// read in raw mode, and the UTF-8 text converted to the terminal's encoding.
 
 #include "console/console_platform.h"
 
@@ -14,18 +14,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 
-#if defined(__GLIBC__) || defined(__linux__)
-#include <stdio_ext.h>
-#define VELLUM_PURGE_STDIN() __fpurge(stdin)
-#else
-#define VELLUM_PURGE_STDIN() fpurge(stdin)
-#endif
-
-#include "console/posix/terminal_text.h"
 #include "console/line_key.h"
+#include "console/posix/fd_streams.h"
 #include "console/posix/terminal_sequences.h"
 
 namespace {
@@ -35,9 +29,14 @@ int schemeBackground = -1;
 
 // ---- Output -----------------------------------------------------------
 
-// Lives until the very end: std::cout is flushed after static objects are
-// destroyed, so the buffer under it must never be.
-alignas(GbkOutputBuf) unsigned char outputStorage[sizeof(GbkOutputBuf)];
+// They live until the very end: std::cout is flushed after static objects
+// are destroyed, so the buffers under the streams must never be.
+alignas(TerminalOutputBuf) unsigned char outputStorage[sizeof(TerminalOutputBuf)];
+alignas(FdInputBuf) unsigned char inputStorage[sizeof(FdInputBuf)];
+TerminalOutputBuf *output = nullptr;
+FdInputBuf *input = nullptr;
+// A read in raw mode that failed, outside the input stream.
+int keyReadError = 0;
 
 // ---- The keystroke ----------------------------------------------------
 
@@ -155,7 +154,8 @@ bool endsInsideKey(const unsigned char *bytes, std::size_t size) {
   return false;
 }
 
-// Reads whatever the terminal has ready, waiting at most timeoutMs.
+// Reads whatever the terminal has ready, waiting at most timeoutMs.  A
+// failure here only ends the wait for the rest of a key.
 ssize_t readReady(unsigned char *buffer, std::size_t size, int timeoutMs) {
   struct pollfd fd {
     STDIN_FILENO, POLLIN, 0
@@ -182,9 +182,17 @@ ssize_t readReady(unsigned char *buffer, std::size_t size, int timeoutMs) {
 int readKeyRaw() {
   unsigned char key[64];
   ssize_t n;
-  do {
+  for (;;) {
     n = read(STDIN_FILENO, key, sizeof key);
-  } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      waitUntilReady(STDIN_FILENO, POLLIN);
+    } else if (n >= 0 || errno != EINTR) {
+      break;
+    }
+  }
+  if (n < 0) {
+    keyReadError = errno;
+  }
   if (n <= 0) {
     return -1;
   }
@@ -204,10 +212,13 @@ int readKeyRaw() {
 
 } // namespace
 
-void platformPrepareOutput() {
+void platformPrepareStreams() {
   std::setlocale(LC_CTYPE, "");
-  const TextTarget target = textTargetForCodeset(nl_langinfo(CODESET));
-  std::cout.rdbuf(new (outputStorage) GbkOutputBuf(STDOUT_FILENO, target));
+  const char *codeset = nl_langinfo(CODESET);
+  output = new (outputStorage) TerminalOutputBuf(STDOUT_FILENO, textTargetForCodeset(codeset), codeset);
+  input = new (inputStorage) FdInputBuf(STDIN_FILENO);
+  std::cout.rdbuf(output);
+  std::cin.rdbuf(input);
   coloursOn = terminalWantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
 }
 
@@ -229,9 +240,25 @@ void platformRunColorCommand(const char *command) {
   }
 }
 
+const char *platformStreamError() {
+  static char message[160];
+  const int outputError = output != nullptr ? output->error() : 0;
+  const int inputError = input != nullptr && input->error() != 0 ? input->error() : keyReadError;
+  if (outputError != 0) {
+    std::snprintf(message, sizeof message, "write error: %s", std::strerror(outputError));
+  } else if (inputError != 0) {
+    std::snprintf(message, sizeof message, "read error: %s", std::strerror(inputError));
+  } else {
+    return nullptr;
+  }
+  return message;
+}
+
 void platformDiscardTypedInput() {
   if (isatty(STDIN_FILENO) == 1) {
-    VELLUM_PURGE_STDIN();
+    if (input != nullptr) {
+      input->discardBuffered();
+    }
     tcflush(STDIN_FILENO, TCIFLUSH);
   }
 }

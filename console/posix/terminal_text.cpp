@@ -1,57 +1,82 @@
 #include "console/posix/terminal_text.h"
 
-#include <unistd.h>
+#include <strings.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
-#include <strings.h>
 
 namespace {
 
-bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
 
 // Two columns, as a code page 936 console shows a character it cannot draw.
 const char kPlaceholder[] = "??";
 
-void appendUtf8(char32_t cp, std::string &out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+// The length of the UTF-8 sequence that `lead` starts, or 0 when no
+// character starts with it.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    return 2;
   }
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    return 4;
+  }
+  return 0;
+}
+
+// Whether `byte` may stand at position `at` (1 to 3) of a sequence begun by
+// `lead`: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool continuesSequence(unsigned char lead, std::size_t at, unsigned char byte) {
+  if ((byte & 0xC0) != 0x80) {
+    return false;
+  }
+  if (at == 1) {
+    switch (lead) {
+    case 0xE0:
+      return byte >= 0xA0;
+    case 0xED:
+      return byte <= 0x9F;
+    case 0xF0:
+      return byte >= 0x90;
+    case 0xF4:
+      return byte <= 0x8F;
+    default:
+      break;
+    }
+  }
+  return true;
+}
+
+char32_t decode(const char *utf8, std::size_t length) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  char32_t cp = lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
+  }
+  return cp;
 }
 
 // East Asian wide ranges, for a system without a UTF-8 locale to ask.
-int fallbackWidth(char32_t cp) {
+int tableWidth(char32_t cp) {
   const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF && cp != 0x303F) ||
                     (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
                     (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-                    (cp >= 0xFFE0 && cp <= 0xFFE6);
+                    (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
   return wide ? 2 : 1;
 }
 
 } // namespace
 
 TextTarget textTargetForCodeset(const char *codeset) {
+  // The bytes a code page 936 console takes, as the program always wrote them.
   static const char *const gbkNames[] = {"GBK", "GB18030", "CP936", "GB2312", "EUC-CN"};
   for (const char *name : gbkNames) {
     if (strcasecmp(codeset, name) == 0) {
-      return TextTarget::Unchanged;
+      return TextTarget::Gbk;
     }
   }
   // The C and POSIX locales report plain ASCII; treat them as UTF-8.
@@ -64,32 +89,38 @@ TextTarget textTargetForCodeset(const char *codeset) {
   return TextTarget::Locale;
 }
 
-GbkConverter::GbkConverter(TextTarget target) : target_(target), decoder_(reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {}
+TextConverter::TextConverter(TextTarget target, const char *codeset)
+    : target_(target), codeset_(codeset != nullptr ? codeset : ""), encoder_(kNoConverter) {}
 
-GbkConverter::~GbkConverter() {
-  if (decoderOpened_) {
-    iconv_close(decoder_);
+TextConverter::~TextConverter() {
+  if (encoder_ != kNoConverter) {
+    iconv_close(encoder_);
   }
-  if (utf8Locale_ != nullptr) {
-    freelocale(utf8Locale_);
+  if (widthLocale_ != nullptr) {
+    freelocale(widthLocale_);
   }
 }
 
-void GbkConverter::convert(const char *data, std::size_t size, std::string &out) {
-  if (target_ == TextTarget::Unchanged) {
-    out.append(data, size);
-    return;
-  }
-  for (std::size_t i = 0; i < size; ++i) {
+void TextConverter::convert(const char *data, std::size_t size, std::string &out) {
+  std::size_t i = 0;
+  while (i < size) {
     const auto c = static_cast<unsigned char>(data[i]);
-    if (heldLead_ >= 0) {
-      const auto lead = static_cast<unsigned char>(heldLead_);
-      heldLead_ = -1;
-      if (isTrailByte(c)) {
-        appendCharacter(lead, c, out);
+    if (heldLength_ > 0) {
+      const auto lead = static_cast<unsigned char>(held_[0]);
+      if (!continuesSequence(lead, heldLength_, c)) {
+        // The unfinished character stands for one column; the byte that
+        // broke it is looked at afresh.
+        out.push_back('?');
+        heldLength_ = 0;
         continue;
       }
-      out.push_back('?'); // a lead byte without its trail; the byte stands alone
+      held_[heldLength_++] = static_cast<char>(c);
+      ++i;
+      if (heldLength_ == sequenceLength(lead)) {
+        appendCharacter(held_, heldLength_, out);
+        heldLength_ = 0;
+      }
+      continue;
     }
     if (c < 0x80) {
       // Runs of ASCII, most of every picture, are copied in one piece.
@@ -98,121 +129,100 @@ void GbkConverter::convert(const char *data, std::size_t size, std::string &out)
         ++end;
       }
       out.append(data + i, end - i);
-      i = end - 1;
-    } else if (isLeadByte(c)) {
-      heldLead_ = c;
-    } else {
-      out.push_back('?');
+      i = end;
+      continue;
     }
+    if (sequenceLength(c) == 0) {
+      out.push_back('?');
+    } else {
+      held_[0] = static_cast<char>(c);
+      heldLength_ = 1;
+    }
+    ++i;
   }
 }
 
-void GbkConverter::finish(std::string &out) {
-  if (heldLead_ >= 0) {
-    heldLead_ = -1;
+void TextConverter::finish(std::string &out) {
+  if (heldLength_ > 0) {
+    heldLength_ = 0;
     out.push_back('?');
   }
 }
 
-int GbkConverter::widthOf(wchar_t character) const {
-  if (utf8Locale_ == nullptr) {
-    return wcwidth(character);
+bool TextConverter::openConversions() {
+  opened_ = true;
+  if (target_ != TextTarget::Utf8) {
+    encoder_ = iconv_open(target_ == TextTarget::Gbk ? "GBK" : codeset_.c_str(), "UTF-8");
   }
-  const locale_t previous = uselocale(utf8Locale_);
-  const int width = wcwidth(character);
-  uselocale(previous);
+  // The C/POSIX locale gets UTF-8 but cannot measure it: borrow a UTF-8
+  // locale's widths, or fall back on a table of the wide ranges.
+  if (target_ == TextTarget::Utf8 && MB_CUR_MAX == 1) {
+    static const char *const utf8Locales[] = {"C.UTF-8", "C.utf8", "en_US.UTF-8", "UTF-8"};
+    for (const char *name : utf8Locales) {
+      widthLocale_ = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+      if (widthLocale_ != nullptr) {
+        break;
+      }
+    }
+    widthsByTable_ = widthLocale_ == nullptr;
+  }
+  return target_ == TextTarget::Utf8 || encoder_ != kNoConverter;
+}
+
+// The columns the terminal gives one converted character: its own locale's
+// wcwidth, reached through mbrtowc, since wchar_t need not be Unicode.
+int TextConverter::columnsOf(const char *shown, std::size_t length) {
+  if (widthsByTable_) {
+    return tableWidth(decode(shown, length));
+  }
+  const locale_t previous = widthLocale_ != nullptr ? uselocale(widthLocale_) : static_cast<locale_t>(nullptr);
+  wchar_t wc = 0;
+  std::mbstate_t state{};
+  const std::size_t used = std::mbrtowc(&wc, shown, length, &state);
+  const int width = used == length ? wcwidth(wc) : -1;
+  if (widthLocale_ != nullptr) {
+    uselocale(previous);
+  }
   return width;
 }
 
-void GbkConverter::appendCharacter(unsigned char lead, unsigned char trail, std::string &out) {
-  if (!decoderOpened_) {
-    // Opened at the first double-byte character: text without any pays nothing.
-    decoder_ = iconv_open("UCS-4LE", "GBK"); // built into the C library: no module to load
-    decoderOpened_ = decoder_ != reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
-    if (target_ == TextTarget::Utf8 && MB_CUR_MAX == 1) {
-      utf8Locale_ = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    }
-  }
-  char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-  unsigned char decoded[8];
-  char *inp = in;
-  char *outp = reinterpret_cast<char *>(decoded);
-  std::size_t inLeft = sizeof in;
-  std::size_t outLeft = sizeof decoded;
-  if (!decoderOpened_ || iconv(decoder_, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) ||
-      outLeft != sizeof decoded - 4) {
-    if (decoderOpened_) {
-      iconv(decoder_, nullptr, nullptr, nullptr, nullptr);
-    }
+void TextConverter::appendCharacter(const char *utf8, std::size_t length, std::string &out) {
+  if (!opened_ ? !openConversions() : (target_ != TextTarget::Utf8 && encoder_ == kNoConverter)) {
     out += kPlaceholder;
     return;
   }
-  const char32_t cp = static_cast<char32_t>(decoded[0]) | static_cast<char32_t>(decoded[1]) << 8 |
-                      static_cast<char32_t>(decoded[2]) << 16 | static_cast<char32_t>(decoded[3]) << 24;
-
-  const std::size_t start = out.size();
-  int width = 0;
-  if (target_ == TextTarget::Utf8) {
-    width = (utf8Locale_ == nullptr && MB_CUR_MAX == 1) ? fallbackWidth(cp) : widthOf(static_cast<wchar_t>(cp));
-    if (width > 0) {
-      appendUtf8(cp, out);
+  char encoded[16];
+  const char *shown = utf8;
+  std::size_t shownLength = length;
+  if (target_ != TextTarget::Utf8) {
+    char in[4];
+    for (std::size_t k = 0; k < length; ++k) {
+      in[k] = utf8[k];
     }
-  } else {
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
-    width = n == static_cast<std::size_t>(-1) ? -1 : widthOf(static_cast<wchar_t>(cp));
-    if (width > 0) {
-      out.append(bytes, n);
+    char *inp = in;
+    char *outp = encoded;
+    std::size_t inLeft = length;
+    std::size_t outLeft = sizeof encoded;
+    const bool converted = iconv(encoder_, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1) &&
+                           iconv(encoder_, nullptr, nullptr, &outp, &outLeft) != static_cast<std::size_t>(-1);
+    if (!converted) {
+      iconv(encoder_, nullptr, nullptr, nullptr, nullptr);
+      out += kPlaceholder;
+      return;
     }
+    shown = encoded;
+    shownLength = sizeof encoded - outLeft;
   }
-  if (width <= 0 || width > 2) {
-    out.resize(start);
+  if (target_ == TextTarget::Gbk) {
+    out.append(shown, shownLength);
+    return;
+  }
+  const int width = columnsOf(shown, shownLength);
+  if (width < 1 || width > 2) {
     out += kPlaceholder;
     return;
   }
+  out.append(shown, shownLength);
   // Keep the two columns the character has on a code page 936 console.
   out.append(static_cast<std::size_t>(2 - width), ' ');
 }
-
-GbkOutputBuf::GbkOutputBuf(int fd, TextTarget target)
-    : fd_(fd), unchanged_(target == TextTarget::Unchanged), converter_(target) {
-  setp(buffer_, buffer_ + sizeof buffer_);
-}
-
-bool GbkOutputBuf::writeOut() {
-  const char *data = pbase();
-  std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-  if (!unchanged_) {
-    converted_.clear();
-    converter_.convert(data, size, converted_);
-    data = converted_.data();
-    size = converted_.size();
-  }
-  setp(buffer_, buffer_ + sizeof buffer_);
-  while (size > 0) {
-    const ssize_t n = ::write(fd_, data, size);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-GbkOutputBuf::int_type GbkOutputBuf::overflow(int_type c) {
-  if (!writeOut()) {
-    return traits_type::eof();
-  }
-  if (!traits_type::eq_int_type(c, traits_type::eof())) {
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-  }
-  return traits_type::not_eof(c);
-}
-
-int GbkOutputBuf::sync() { return writeOut() ? 0 : -1; }

@@ -1,72 +1,60 @@
-#ifndef VELLUM_CONSOLE_GBK_TEXT_SINK_H
-#define VELLUM_CONSOLE_GBK_TEXT_SINK_H
+#ifndef VELLUM_CONSOLE_POSIX_TERMINAL_TEXT_H
+#define VELLUM_CONSOLE_POSIX_TERMINAL_TEXT_H
 
-// The program's text is GBK.  A terminal whose locale is not GBK gets it
-// converted while it is written, with the columns a code page 936 console
-// would give: every double-byte character keeps its two columns.
+// The program's text is UTF-8.  It is converted for the terminal while it
+// is written, keeping the columns a Chinese (code page 936) console gives
+// it: every non-ASCII character takes two.
 
 #include <iconv.h>
 #include <locale.h>
 
 #include <cstddef>
-#include <streambuf>
 #include <string>
 
 enum class TextTarget {
-  Unchanged, // the terminal speaks GBK (or GB18030, CP936)
-  Utf8,      // UTF-8, and the C/POSIX locale, as modern runtimes treat it
-  Locale,    // any other encoding, through the C library's locale
+  Utf8,   // UTF-8, and the C/POSIX locale, as modern runtimes treat it
+  Gbk,    // GBK, GB18030 or CP936: the very bytes a code page 936 console takes
+  Locale, // any other encoding, through iconv to the locale's codeset
 };
 
 // The target for a codeset name as nl_langinfo(CODESET) gives it.
 TextTarget textTargetForCodeset(const char *codeset);
 
-// Converts a GBK byte stream piece by piece; a double-byte character split
-// between two pieces comes out whole.
-class GbkConverter {
+// Converts UTF-8 text piece by piece.  A character split between two
+// pieces comes out whole.  A byte that cannot be part of a character
+// becomes "?" (one column, as the byte would have taken); a character the
+// terminal cannot show becomes "??", the two columns it should have had.
+class TextConverter {
 public:
-  explicit GbkConverter(TextTarget target);
-  ~GbkConverter();
-  GbkConverter(const GbkConverter &) = delete;
-  GbkConverter &operator=(const GbkConverter &) = delete;
+  // `codeset` names the terminal's encoding for the Locale target.
+  TextConverter(TextTarget target, const char *codeset);
+  ~TextConverter();
+  TextConverter(const TextConverter &) = delete;
+  TextConverter &operator=(const TextConverter &) = delete;
 
-  // Appends the converted bytes to `out`.  A lead byte at the end of the
-  // piece is held back until its trail byte arrives.
+  // Appends the converted text to `out`.  An unfinished character at the
+  // end of the piece is held back until the rest of it arrives.
   void convert(const char *data, std::size_t size, std::string &out);
 
-  // The text has ended: a lead byte still held back becomes a placeholder.
+  // The text has ended: an unfinished character still held back becomes "?".
   void finish(std::string &out);
 
 private:
-  void appendCharacter(unsigned char lead, unsigned char trail, std::string &out);
-  int widthOf(wchar_t character) const;
+  void appendCharacter(const char *utf8, std::size_t length, std::string &out);
+  bool openConversions();
+  int columnsOf(const char *shown, std::size_t length);
 
   TextTarget target_;
-  int heldLead_ = -1;
-  iconv_t decoder_;
-  bool decoderOpened_ = false;
-  // UTF-8 widths when the current locale is not UTF-8 itself (C, POSIX).
-  locale_t utf8Locale_ = nullptr;
-};
-
-// A stream buffer under std::cout that writes converted text to a file
-// descriptor.  Flushing the stream writes everything held so far.
-class GbkOutputBuf : public std::streambuf {
-public:
-  GbkOutputBuf(int fd, TextTarget target);
-
-protected:
-  int_type overflow(int_type c) override;
-  int sync() override;
-
-private:
-  bool writeOut();
-
-  int fd_;
-  bool unchanged_;
-  GbkConverter converter_;
-  char buffer_[4096];
-  std::string converted_;
+  std::string codeset_;
+  char held_[4] = {};
+  std::size_t heldLength_ = 0;
+  // Opened at the first non-ASCII character, once, whether or not that works.
+  bool opened_ = false;
+  iconv_t encoder_;
+  // The locale whose wcwidth measures the converted text: the program's own,
+  // or a UTF-8 one when that is the C/POSIX locale.
+  locale_t widthLocale_ = nullptr;
+  bool widthsByTable_ = false;
 };
 
 #endif
