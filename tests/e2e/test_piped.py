@@ -1,9 +1,14 @@
 """The viewer with standard input from a pipe or a file, as in scripts and
 CI: one line stands for the key, and end of input ends it cleanly."""
 
+import fcntl
 import os
+import pty
+import signal
 import subprocess
 import tempfile
+import threading
+import time
 import unittest
 
 from session import BIN, FAREWELL, PAUSE, PROMPT, base_env, run_piped
@@ -48,6 +53,121 @@ class Piped(unittest.TestCase):
         result = subprocess.run([BIN], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=base_env(), timeout=20)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stdout.count(PROMPT), 1)
+
+
+TOUR = b"".join(b"%d\n\n" % n for n in range(1, 25))
+
+
+def tour_file():
+    f = tempfile.TemporaryFile()
+    f.write(TOUR)
+    f.seek(0)
+    return f
+
+
+def ignore_sigpipe():
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+
+class LostOutputAndReadErrors(unittest.TestCase):
+    """Output that cannot be delivered and input that cannot be read end the
+    program with one line on standard error and status 1."""
+
+    def run_with(self, stdin, stdout, preexec_fn=None):
+        result = subprocess.run([BIN], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE, env=base_env(),
+                                timeout=60, preexec_fn=preexec_fn)
+        return result.returncode, result.stderr
+
+    def assertEndsWith(self, outcome, message):
+        status, stderr = outcome
+        self.assertEqual(status, 1, stderr)
+        self.assertEqual(stderr, b"vellumorascopia: " + message + b"\n")
+
+    def test_a_full_device(self):
+        with tour_file() as tour, open("/dev/full", "wb") as full:
+            self.assertEndsWith(self.run_with(tour, full), b"write error: No space left on device")
+
+    def test_standard_output_closed(self):
+        with tour_file() as tour:
+            outcome = self.run_with(tour, None, preexec_fn=lambda: os.close(1))
+        self.assertEndsWith(outcome, b"write error: Bad file descriptor")
+
+    def test_reader_gone_with_sigpipe_ignored(self):
+        with tour_file() as tour:
+            child = subprocess.Popen([BIN], stdin=tour, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     env=base_env(), preexec_fn=ignore_sigpipe)
+            child.stdout.read(10)
+            child.stdout.close()
+            stderr = child.stderr.read()
+            child.stderr.close()
+            self.assertEndsWith((child.wait(timeout=60), stderr), b"write error: Broken pipe")
+
+    def test_a_terminal_that_has_gone(self):
+        master, slave = pty.openpty()
+        os.close(master)
+        with tour_file() as tour:
+            outcome = self.run_with(tour, slave)
+        os.close(slave)
+        self.assertEndsWith(outcome, b"write error: Input/output error")
+
+    def test_input_that_is_a_directory(self):
+        directory = os.open(tempfile.gettempdir(), os.O_RDONLY)
+        outcome = self.run_with(directory, subprocess.DEVNULL)
+        os.close(directory)
+        self.assertEndsWith(outcome, b"read error: Is a directory")
+
+    def test_end_of_input_is_still_success(self):
+        with tour_file() as tour:
+            self.assertEqual(self.run_with(tour, subprocess.DEVNULL), (0, b""))
+
+
+class NonBlockingPipes(unittest.TestCase):
+    """Pipes left non-blocking by whoever made them: the program waits for
+    them instead of failing, and nothing is lost."""
+
+    def expected_tour(self):
+        return run_piped(TOUR).stdout
+
+    def test_slow_reader_of_a_non_blocking_pipe_gets_every_byte(self):
+        read_end, write_end = os.pipe()
+        fcntl.fcntl(write_end, fcntl.F_SETFL, fcntl.fcntl(write_end, fcntl.F_GETFL) | os.O_NONBLOCK)
+        # A small pipe and a late, slow reader: the pipe is full many times.
+        fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)
+        with tour_file() as tour:
+            child = subprocess.Popen([BIN], stdin=tour, stdout=write_end, stderr=subprocess.PIPE, env=base_env())
+        os.close(write_end)
+        time.sleep(0.2)
+        received = b""
+        while True:
+            time.sleep(0.001)
+            chunk = os.read(read_end, 4096)
+            if not chunk:
+                break
+            received += chunk
+        os.close(read_end)
+        self.assertEqual(child.wait(timeout=60), 0)
+        self.assertEqual(child.stderr.read(), b"")
+        child.stderr.close()
+        self.assertEqual(received, self.expected_tour())
+
+    def test_non_blocking_input_that_arrives_late_is_read_whole(self):
+        read_end, write_end = os.pipe()
+        fcntl.fcntl(read_end, fcntl.F_SETFL, fcntl.fcntl(read_end, fcntl.F_GETFL) | os.O_NONBLOCK)
+        os.write(write_end, TOUR[:2])
+        child = subprocess.Popen([BIN], stdin=read_end, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=base_env())
+        os.close(read_end)
+
+        def rest():
+            time.sleep(0.2)
+            os.write(write_end, TOUR[2:])
+            os.close(write_end)
+
+        writer = threading.Thread(target=rest)
+        writer.start()
+        out, err = child.communicate(timeout=60)
+        writer.join()
+        self.assertEqual((child.returncode, err), (0, b""))
+        self.assertEqual(out, self.expected_tour())
 
 
 class Encoding(unittest.TestCase):
