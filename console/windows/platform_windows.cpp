@@ -1,9 +1,10 @@
 // The console on Windows: colours through the console API, the scheme
 // through the command interpreter's "color", the keystroke through _getch.
-// The program's text is GBK; on a console it is shown through the
+// The program's text is UTF-8.  A console is given it as UTF-16 through the
 // wide-character API, so it is legible whatever code page the console
 // uses, and the console's code page is never changed (that would outlive
-// the program).  Redirected output gets the GBK bytes unchanged.
+// the program).  Redirected output gets code page 936 bytes, as a Chinese
+// console's programs have always written.
 
 #include "console/console_platform.h"
 
@@ -16,12 +17,12 @@
 #include <windows.h>
 
 #include <conio.h>
-#include <fcntl.h>
-#include <io.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <streambuf>
@@ -40,48 +41,43 @@ bool isConsole(HANDLE handle) {
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-// The length of the longest prefix made of whole GBK characters: a byte
-// from 0x81 to 0xFE opens a two-byte character, so at most one byte, a
-// lead byte whose partner has not been written yet, is left over.
+// The length of the longest prefix made of whole UTF-8 characters: at most
+// the last three bytes, a character whose rest has not been written yet,
+// are left over.
 std::size_t wholeCharactersLength(const char *bytes, std::size_t size) {
-  std::size_t i = 0;
-  while (i < size) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c >= 0x81 && c <= 0xFE) {
-      if (i + 1 >= size) {
-        break;
-      }
-      i += 2;
-    } else {
-      ++i;
+  std::size_t start = size;
+  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+    const auto c = static_cast<unsigned char>(bytes[size - back]);
+    if ((c & 0xC0) != 0x80) {
+      start = size - back;
+      break;
     }
   }
-  return i;
-}
-
-void writeWide(HANDLE console, const wchar_t *text, std::size_t count) {
-  // Old consoles refuse very large single writes.
-  const std::size_t kMostPerCall = 8192;
-  while (count > 0) {
-    const DWORD chunk = static_cast<DWORD>(count < kMostPerCall ? count : kMostPerCall);
-    DWORD written = 0;
-    if (WriteConsoleW(console, text, chunk, &written, nullptr) == 0 || written == 0) {
-      return;
-    }
-    text += written;
-    count -= written;
+  if (start == size) {
+    return size;
   }
+  const auto lead = static_cast<unsigned char>(bytes[start]);
+  const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return size - start >= needed ? size : start;
 }
 
-// Under std::cout when standard output is a console: collects the GBK
-// bytes and hands them to the console as UTF-16, whole characters only.
-class ConsoleTextBuf : public std::streambuf {
+// Under std::cout: collects the UTF-8 text and hands it on, whole
+// characters only, when the stream is flushed: as UTF-16 to a console, as
+// code page 936 bytes to a file or a pipe.  A write that fails drops all
+// output from then on.
+class WindowsOutputBuf : public std::streambuf {
 public:
-  ConsoleTextBuf() { setp(bytes_, bytes_ + kSize); }
+  WindowsOutputBuf(HANDLE handle, bool console) : handle_(handle), console_(console) {
+    setp(bytes_, bytes_ + kSize);
+  }
+
+  DWORD error() const { return error_; }
 
 protected:
   int_type overflow(int_type c) override {
-    writeOut();
+    if (!writeOut()) {
+      return traits_type::eof();
+    }
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
       *pptr() = traits_type::to_char_type(c);
       pbump(1);
@@ -89,54 +85,110 @@ protected:
     return traits_type::not_eof(c);
   }
 
-  int sync() override {
-    writeOut();
-    return 0;
-  }
+  int sync() override { return writeOut() ? 0 : -1; }
 
 private:
-  static const int kSize = 4096;
+  static const int kSize = 16384;
 
-  // Converts and writes all whole characters; a trailing lead byte stays
-  // at the front of the buffer and joins the next write.
-  void writeOut() {
+  bool writeWide(int count) {
+    const wchar_t *text = wide_;
+    while (count > 0) {
+      DWORD written = 0;
+      if (WriteConsoleW(handle_, text, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
+        error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+        return false;
+      }
+      text += written;
+      count -= static_cast<int>(written);
+    }
+    return true;
+  }
+
+  bool writeBytes(const char *data, int count) {
+    while (count > 0) {
+      DWORD written = 0;
+      if (WriteFile(handle_, data, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
+        error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+        return false;
+      }
+      data += written;
+      count -= static_cast<int>(written);
+    }
+    return true;
+  }
+
+  // Converts and writes all whole characters; an unfinished one stays at
+  // the front of the buffer and joins the next write.
+  bool writeOut() {
     const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-    const std::size_t whole = wholeCharactersLength(bytes_, pending);
-    if (whole > 0) {
-      const int wideCount = MultiByteToWideChar(kGbkCodePage, 0, bytes_, static_cast<int>(whole), wide_, kSize);
-      if (wideCount > 0) {
-        writeWide(GetStdHandle(STD_OUTPUT_HANDLE), wide_, static_cast<std::size_t>(wideCount));
+    const std::size_t whole = error_ == 0 ? wholeCharactersLength(bytes_, pending) : pending;
+    if (error_ == 0 && whole > 0) {
+      const int wideCount = MultiByteToWideChar(CP_UTF8, 0, bytes_, static_cast<int>(whole), wide_, kSize);
+      if (console_) {
+        writeWide(wideCount);
+      } else {
+        const int count =
+            WideCharToMultiByte(kGbkCodePage, 0, wide_, wideCount, narrow_, sizeof narrow_, nullptr, nullptr);
+        writeBytes(narrow_, count);
       }
     }
     const std::size_t rest = pending - whole;
-    for (std::size_t i = 0; i < rest; ++i) {
-      bytes_[i] = bytes_[whole + i];
-    }
+    std::memmove(bytes_, bytes_ + whole, rest);
     setp(bytes_, bytes_ + kSize);
     pbump(static_cast<int>(rest));
+    return error_ == 0;
   }
 
+  HANDLE handle_;
+  bool console_;
+  DWORD error_ = 0;
   char bytes_[kSize];
   wchar_t wide_[kSize];
+  char narrow_[2 * kSize];
 };
 
 // Lives until the very end: std::cout is flushed after static objects are
 // destroyed, so the buffer under it must never be.
-alignas(ConsoleTextBuf) unsigned char outputStorage[sizeof(ConsoleTextBuf)];
+alignas(WindowsOutputBuf) unsigned char outputStorage[sizeof(WindowsOutputBuf)];
+WindowsOutputBuf *output = nullptr;
+
+// The system's own words for an error, without the line break it ends in.
+void describe(DWORD error, char *text, DWORD size) {
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, size,
+                           nullptr);
+  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == ' ')) {
+    --n;
+  }
+  text[n] = '\0';
+  if (n == 0) {
+    std::snprintf(text, size, "error %lu", static_cast<unsigned long>(error));
+  }
+}
 
 } // namespace
 
-void platformPrepareOutput() {
+void platformPrepareStreams() {
   // Unset and empty both read as length 0.
   char noColor[2];
   coloursOn = GetEnvironmentVariableA("NO_COLOR", noColor, sizeof noColor) == 0;
-  if (isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
-    std::cout.rdbuf(new (outputStorage) ConsoleTextBuf());
-  } else {
-    // Redirected: the stored bytes, without "\r" added before "\n".
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  output = new (outputStorage) WindowsOutputBuf(handle, isConsole(handle));
+  std::cout.rdbuf(output);
+}
+
+const char *platformStreamError() {
+  static char message[256];
+  if (output != nullptr && output->error() != 0) {
+    char reason[200];
+    describe(output->error(), reason, sizeof reason);
+    std::snprintf(message, sizeof message, "write error: %s", reason);
+    return message;
   }
+  if (std::ferror(stdin) != 0) {
+    std::snprintf(message, sizeof message, "read error: %s", std::strerror(errno != 0 ? errno : EIO));
+    return message;
+  }
+  return nullptr;
 }
 
 void platformSetTextAttribute(unsigned short attribute) {

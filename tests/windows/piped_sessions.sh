@@ -2,7 +2,7 @@
 # With standard input and output redirected, the Windows build writes
 # exactly the bytes of the POSIX build in a GBK locale: every scripted
 # session in tests/sessions gives the same output, nothing on standard
-# error, and exit status 0.
+# error, and exit status 0.  Output that cannot be written gives status 1.
 # Usage: piped_sessions.sh POSIX_EXE WINDOWS_EXE STATE_DIR
 set -euo pipefail
 
@@ -51,6 +51,18 @@ for session in "$sessions"/*.in; do
     echo "ok   $name ($(wc -c <"$out/$name.windows") bytes)"
   fi
 done
+
+# Lost output is never success: a full disk ends the session with one
+# line on standard error and status 1.
+full_status=0
+env -u NO_COLOR timeout 300 wine "$windows_exe" <"$sessions/every-entry.in" >/dev/full 2>"$out/full.stderr" ||
+  full_status=$?
+if [ "$full_status" -ne 1 ] || [ "$(wc -l <"$out/full.stderr")" -ne 1 ] ||
+  ! grep -q '^vellumorascopia: write error: ' "$out/full.stderr"; then
+  fail "full disk" "status $full_status, standard error: $(head -c 300 "$out/full.stderr")"
+else
+  echo "ok   full disk: $(cat "$out/full.stderr")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures piped session(s) failed" >&2
