@@ -11,12 +11,11 @@ FUZZ_TIMEOUT ?= 10
 FUZZ_FLAGS   := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
                 -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -I.
 
-# The menu loop is built without the GBK literals (clang cannot store them)
-# and with the test console; the bytes of the text do not matter to it.
+# The menu loop is built with the test console.
 FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cpp \
                        console/console_colors.cpp tests/fake_platform.cpp $(sort $(wildcard pictures/*.cpp))
-FUZZ_OUTPUT_SOURCES := fuzz/gbk_output_fuzz.cpp console/posix/terminal_text.cpp
-FUZZ_TARGETS        := $(FUZZ_BUILD)/gbk_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
+FUZZ_OUTPUT_SOURCES := fuzz/text_output_fuzz.cpp console/posix/terminal_text.cpp console/posix/fd_streams.cpp
+FUZZ_TARGETS        := $(FUZZ_BUILD)/text_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz
 # A terminal in a multibyte encoding other than UTF-8, for the conversion
 # through the C library.
 FUZZ_LOCALES        := $(FUZZ_BUILD)/locale/zh_TW.BIG5
@@ -35,7 +34,7 @@ $(FUZZ_BUILD)/obj/%.o: %.cpp
 $(FUZZ_BUILD)/menu_loop_fuzz: $(FUZZ_LOOP_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
 	$(FUZZ_CXX) $(FUZZ_FLAGS) $^ -o $@
 
-$(FUZZ_BUILD)/gbk_output_fuzz: $(FUZZ_OUTPUT_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
+$(FUZZ_BUILD)/text_output_fuzz: $(FUZZ_OUTPUT_SOURCES:%.cpp=$(FUZZ_BUILD)/obj/%.o)
 	$(FUZZ_CXX) $(FUZZ_FLAGS) $^ -o $@
 
 $(FUZZ_BUILD)/locale/zh_TW.BIG5:
@@ -47,7 +46,7 @@ fuzz-build:
 	$(MAKE) $(FUZZ_TARGETS) $(FUZZ_LOCALES)
 
 test-fuzz: fuzz-build
-	LOCPATH=$(FUZZ_BUILD)/locale LSAN_OPTIONS=suppressions=fuzz/lsan.supp scripts/run-fuzz.sh $(FUZZ_BUILD)/gbk_output_fuzz fuzz/corpus/gbk_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
+	LOCPATH=$(FUZZ_BUILD)/locale LSAN_OPTIONS=suppressions=fuzz/lsan.supp scripts/run-fuzz.sh $(FUZZ_BUILD)/text_output_fuzz fuzz/corpus/text_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
 	scripts/run-fuzz.sh $(FUZZ_BUILD)/menu_loop_fuzz fuzz/corpus/menu_loop $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=4096
 
 test-package:
