@@ -6,10 +6,10 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run build test test-native clean
 
-# Every part of the test suite; further parts add themselves in mk/*.mk.
+# Every part of the test suite; each of these files adds its own.
 .DEFAULT_GOAL := run
 TEST_PARTS := test-native
--include $(wildcard mk/*.mk)
+include mk/clang.mk mk/bench-fuzz.mk mk/windows.mk
 
 run: build
 	./$(BUILD)/vellumorascopia

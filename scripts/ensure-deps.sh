@@ -1,23 +1,65 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that a part of the work needs, asking
-# apt only for what is missing.  Parts: build (the default), test, fuzz,
-# package, bench, windows.
+# Makes sure that what a part of the work needs is there.  On Debian and
+# Ubuntu it asks apt for the packages that are missing.  Anywhere else it
+# installs nothing: it checks for the tools, names what is missing, and
+# stops.  Parts: build (the default), test, clang, fuzz, package, bench,
+# windows.
 set -euo pipefail
 
 [ $# -gt 0 ] || set -- build
 packages=()
+tools=()
 for part in "$@"; do
   case "$part" in
-    build) packages+=(g++ cmake make) ;;
-    test) packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux locales) ;;
-    fuzz) packages+=(clang libclang-rt-dev locales) ;;
-    package) packages+=(cmake g++ make dpkg-dev man-db groff-base) ;;
-    bench) packages+=(cmake g++ make python3) ;;
+    build)
+      packages+=(g++ cmake make)
+      tools+=(cmake make c++) ;;
+    test)
+      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux locales)
+      tools+=(cmake make c++ python3 tmux localedef) ;;
+    # clang with both C++ libraries, and GoogleTest's sources to build it
+    # against libc++.
+    clang)
+      packages+=(clang libc++-dev libc++abi-dev libclang-rt-dev googletest cmake make locales)
+      tools+=(clang++ cmake make localedef) ;;
+    fuzz)
+      packages+=(clang libclang-rt-dev locales)
+      tools+=(clang++ localedef) ;;
+    package)
+      packages+=(cmake g++ make dpkg-dev man-db groff-base)
+      tools+=(cmake make c++ dpkg-deb man) ;;
+    bench)
+      packages+=(cmake g++ make python3 strace)
+      tools+=(cmake make c++ python3 strace) ;;
     # posix threads: the C++ runtime then links statically without extra DLLs.
-    windows) packages+=(g++-mingw-w64-x86-64-posix cmake make wine wine64 tmux locales python3) ;;
-    *) echo "ensure-deps.sh: unknown part '$part' (build, test, fuzz, package, bench, windows)" >&2; exit 2 ;;
+    windows)
+      packages+=(g++-mingw-w64-x86-64-posix cmake make wine wine64 tmux locales python3)
+      tools+=(x86_64-w64-mingw32-g++-posix cmake make wine tmux localedef python3) ;;
+    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows)" >&2; exit 2 ;;
   esac
 done
+
+if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+  missing=()
+  for tool in "${tools[@]}"; do
+    case " ${missing[*]-} " in *" $tool "*) continue ;; esac
+    if [ "$tool" = c++ ]; then
+      command -v c++ >/dev/null 2>&1 || command -v g++ >/dev/null 2>&1 || command -v clang++ >/dev/null 2>&1 ||
+        missing+=("c++")
+    else
+      command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && exit 0
+  named=$(printf '%s, ' "${missing[@]/#c++/a C++17 compiler (c++, g++ or clang++)}")
+  {
+    echo "Missing: ${named%, }."
+    echo "This is not Debian or Ubuntu, so nothing is installed for you; README.md says what to install first:"
+    echo "  macOS:  xcode-select --install; brew install cmake"
+    echo "  Fedora: sudo dnf install gcc-c++ cmake make"
+  } >&2
+  exit 1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
