@@ -2,16 +2,19 @@
 """Measures the viewer's speed against its targets, side by side in one run.
 
 1. The tour: all 24 entries from a file, output to a pipe, UTF-8 locale,
-   against cat writing the very same bytes: wall time and peak memory
-   (medians over many runs, taken in turns by bench/measure_runs.cpp),
-   and their ratios.  Processor time is shown too: on a busy machine it
-   says more than wall time.
-2. Start to the first complete menu and prompt, through a pipe.
-3. Key-to-menu latency through a pseudo-terminal: from writing a key at the
+   against cat writing the very same bytes: wall time (the median of the
+   ratios of paired runs, taken in turns by bench/measure_runs.cpp) and
+   peak memory.  Processor time is shown too: on a busy machine it says
+   more than wall time.
+2. The write calls one tour makes (strace -c).
+3. A stream of 200 tours (entries 1 to 23, 200 times, then the exit)
+   against cat writing the same bytes.
+4. Start to the first complete menu and prompt, through a pipe.
+5. Key-to-menu latency through a pseudo-terminal: from writing a key at the
    pause to having read back the whole next menu and prompt.
 
 Usage: bench.py PROGRAM [--runs N] [--keys N]
-Needs a C++ compiler (for the launcher) and Python 3.
+Needs a C++ compiler (for the launcher), Python 3 and strace.
 """
 
 import argparse
@@ -27,9 +30,12 @@ import time
 
 PROMPT = b"Please choose:"
 PAUSE = b"Press ANY key to return to the Menu."
-TARGET_TIME_RATIO = 1.2
-TARGET_MEMORY_RATIO = 1.5
-TARGET_KEY_MEDIAN_MS = 2.0
+TARGET_TIME_RATIO = 1.1
+TARGET_STREAM_RATIO = 2.0
+TARGET_MEMORY_RATIO = 1.3
+TARGET_TOUR_WRITES = 60
+TARGET_KEY_MEDIAN_MS = 1.0
+STREAM_TOURS = 200
 
 
 def utf8_environment():
@@ -61,7 +67,8 @@ def build_launcher(workdir):
 
 class Runs:
     def __init__(self, line):
-        wall, wall95, cpu, kib, size = line.split()
+        wall, wall95, cpu, kib, size, paired = line.split()
+        self.paired_ratio = float(paired)
         self.wall_ms = float(wall) / 1000
         self.wall95_ms = float(wall95) / 1000
         self.cpu_ms = float(cpu) / 1000
@@ -76,6 +83,22 @@ def measure(launcher, commands, runs, env):
         argv += (["--"] if i else []) + [stdin] + command
     out = subprocess.run(argv, env=env, check=True, stdout=subprocess.PIPE, text=True).stdout
     return [Runs(line) for line in out.splitlines()]
+
+
+def tour_writes(program, tour_in, env):
+    """The write calls of one tour, counted by strace."""
+    strace = shutil.which("strace")
+    if strace is None:
+        return None
+    with open(tour_in, "rb") as stdin:
+        report = subprocess.run([strace, "-f", "-c", "-e", "trace=write", "-o", "/dev/stderr", program],
+                                stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
+                                check=True).stderr.decode()
+    for line in report.splitlines():
+        fields = line.split()
+        if fields and fields[-1] == "write":
+            return int(fields[3])
+    return 0
 
 
 def read_until(fd, marker, seen, deadline_s=5.0):
@@ -153,32 +176,50 @@ def main():
         launcher = build_launcher(workdir)
         tour_in = os.path.join(workdir, "tour.in")
         tour_out = os.path.join(workdir, "tour.out")
+        stream_in = os.path.join(workdir, "stream.in")
+        stream_out = os.path.join(workdir, "stream.out")
         with open(tour_in, "w") as f:
             f.write("".join(f"{n}\n\n" for n in range(1, 25)))
-        with open(tour_in, "rb") as stdin, open(tour_out, "wb") as stdout:
-            subprocess.run([program], stdin=stdin, stdout=stdout, env=env, check=True)
-        tour, plain, empty = measure(
-            launcher, [(tour_in, [program]), ("/dev/null", [cat, tour_out]), ("/dev/null", [program])],
+        with open(stream_in, "w") as f:
+            f.write("".join(f"{n}\n\n" for n in range(1, 24)) * STREAM_TOURS + "24\n\n")
+        for given, taken in ((tour_in, tour_out), (stream_in, stream_out)):
+            with open(given, "rb") as stdin, open(taken, "wb") as stdout:
+                subprocess.run([program], stdin=stdin, stdout=stdout, env=env, check=True)
+        plain, tour, empty = measure(
+            launcher, [("/dev/null", [cat, tour_out]), (tour_in, [program]), ("/dev/null", [program])],
             args.runs, env)
         if tour.bytes != plain.bytes:
             sys.exit(f"the tour wrote {tour.bytes} bytes, cat {plain.bytes}")
+        plain_stream, stream = measure(
+            launcher, [("/dev/null", [cat, stream_out]), (stream_in, [program])], max(5, args.runs // 20), env)
+        writes = tour_writes(program, tour_in, env)
 
     starts = start_to_menu_ms(program, max(50, args.runs // 4), env)
     keys = key_to_menu_ms(program, args.keys, env)
 
-    time_ratio = tour.wall_ms / plain.wall_ms
+    time_ratio = tour.paired_ratio
+    stream_ratio = stream.paired_ratio
     memory_ratio = tour.peak_kib / plain.peak_kib
     key_median = statistics.median(keys)
     print(f"Load average at the end: {os.getloadavg()[0]:.2f} on {os.cpu_count()} processors")
     print(f"Tour of all 24 entries ({tour.bytes} bytes of output), medians over {args.runs} runs:")
     print(f"  wall time    program {tour.wall_ms:7.3f} ms   cat {plain.wall_ms:7.3f} ms   "
-          f"ratio {time_ratio:5.2f} (target <= {TARGET_TIME_RATIO}: {verdict(time_ratio <= TARGET_TIME_RATIO)})")
+          f"paired ratio {time_ratio:5.2f} (target <= {TARGET_TIME_RATIO}: "
+          f"{verdict(time_ratio <= TARGET_TIME_RATIO)})")
     print(f"  peak memory  program {tour.peak_kib:7d} KiB  cat {plain.peak_kib:7d} KiB  "
           f"ratio {memory_ratio:5.2f} (target <= {TARGET_MEMORY_RATIO}: "
           f"{verdict(memory_ratio <= TARGET_MEMORY_RATIO)})")
     print(f"  cpu time     program {tour.cpu_ms:7.3f} ms   cat {plain.cpu_ms:7.3f} ms   "
           f"ratio {tour.cpu_ms / max(plain.cpu_ms, 0.001):5.2f}")
     print(f"  95th percentile wall time: program {tour.wall95_ms:.3f} ms, cat {plain.wall95_ms:.3f} ms")
+    if writes is None:
+        print("  write calls: not counted (no strace)")
+    else:
+        print(f"  write calls  {writes} (target <= {TARGET_TOUR_WRITES}: {verdict(writes <= TARGET_TOUR_WRITES)})")
+    print(f"Stream of {STREAM_TOURS} tours ({stream.bytes} bytes of output):")
+    print(f"  wall time    program {stream.wall_ms:7.1f} ms   cat {plain_stream.wall_ms:7.1f} ms   "
+          f"paired ratio {stream_ratio:5.2f} (target <= {TARGET_STREAM_RATIO}: "
+          f"{verdict(stream_ratio <= TARGET_STREAM_RATIO)})")
     print("Start to the first complete menu:")
     print(f"  through a pipe, median {statistics.median(starts):.3f} ms, "
           f"95th percentile {percentile(starts, 0.95):.3f} ms over {len(starts)} starts")

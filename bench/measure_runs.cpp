@@ -10,7 +10,9 @@
 //
 // Usage: measure_runs RUNS WARMUP STDIN PROGRAM [ARGS...] [-- STDIN PROGRAM [ARGS...]]...
 // Output: one line per command:
-//   "<median wall us> <p95 wall us> <median cpu us> <median KiB> <bytes>"
+//   "<median wall us> <p95 wall us> <median cpu us> <median KiB> <bytes> <paired ratio>"
+// where the paired ratio is the median, over the rounds, of the command's
+// wall time divided by the first command's in the same round.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -136,8 +138,12 @@ int main(int argc, char *argv[]) {
     }
   }
   for (const Command &command : commands) {
-    std::printf("%.1f %.1f %.1f %ld %ld\n", at(command.wallUs, 0.5), at(command.wallUs, 0.95),
-                at(command.cpuUs, 0.5), at(command.peakKib, 0.5), command.bytes);
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < command.wallUs.size(); ++r) {
+      ratios.push_back(command.wallUs[r] / commands.front().wallUs[r]);
+    }
+    std::printf("%.1f %.1f %.1f %ld %ld %.4f\n", at(command.wallUs, 0.5), at(command.wallUs, 0.95),
+                at(command.cpuUs, 0.5), at(command.peakKib, 0.5), command.bytes, at(ratios, 0.5));
   }
   return 0;
 }

@@ -54,17 +54,10 @@ constexpr int kExitEntry = 24;
 // nothing typed after the number answers a later read.
 void discardRestOfLine() { std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
-// Everything written so far leaves before the program waits for input.
-// False when it could not be written: there is no one to wait for then.
-bool shown() { return static_cast<bool>(std::cout.flush()); }
-
-// Reads menu numbers until one names an entry.  Returns 0 when input ends
-// or output has failed.
+// Reads menu numbers until one names an entry.  Returns 0 when input ends,
+// which it also does once output has failed: there is no one to ask then.
 int readChoice() {
   for (;;) {
-    if (!shown()) {
-      return 0;
-    }
     int choice = 0;
     if (std::cin >> choice) {
       if (choice >= 1 && choice <= kExitEntry) {
@@ -102,9 +95,6 @@ int endOfInput() {
 bool selection() {
   platformDiscardTypedInput();
   std::cout << "\n\t Press ANY key to return to the Menu.";
-  if (!shown()) {
-    return false;
-  }
   const int key = platformReadKey();
   std::cout << "\n";
   return key != -1;
@@ -121,9 +111,7 @@ int runMenu() {
     discardRestOfLine();
     applyEntry(kMenuEntries[choice - 1]);
     if (choice == kExitEntry) {
-      if (shown()) {
-        std::cin.get(); // the farewell stays until Enter
-      }
+      std::cin.get(); // the farewell stays until Enter
       return 0;
     }
     if (!selection()) {

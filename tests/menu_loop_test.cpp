@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,88 +91,25 @@ struct Transcript {
   }
 };
 
-// The screen: what was written, how many writes it took (flushes with
-// something to send), and, when asked, a write that fails.
-class Screen : public std::streambuf {
-public:
-  explicit Screen(int failingWrite) : failingWrite_(failingWrite) {}
-  std::string text;
-  int writes = 0;
-  std::size_t flushedUpTo = 0;
-
-protected:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      text.push_back(traits_type::to_char_type(c));
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char *s, std::streamsize n) override {
-    text.append(s, static_cast<std::size_t>(n));
-    return n;
-  }
-  int sync() override {
-    if (flushedUpTo == text.size()) {
-      return 0;
-    }
-    flushedUpTo = text.size();
-    return ++writes == failingWrite_ ? -1 : 0;
-  }
-
-private:
-  int failingWrite_;
-};
-
-// The keyboard: hands out input one character at a time, and notes every
-// time the program waited for it with text still unwritten.
-class Keyboard : public std::streambuf {
-public:
-  Keyboard(const std::string &input, const Screen &screen) : input_(input), screen_(screen) {}
-  int waitsWithTextUnwritten = 0;
-  std::string unread() const { return input_.substr(at_); }
-
-protected:
-  int_type underflow() override {
-    if (screen_.flushedUpTo != screen_.text.size()) {
-      ++waitsWithTextUnwritten;
-    }
-    if (at_ >= input_.size()) {
-      return traits_type::eof();
-    }
-    setg(&input_[at_], &input_[at_], &input_[at_] + 1);
-    ++at_;
-    return traits_type::to_int_type(*gptr());
-  }
-
-private:
-  std::string input_;
-  std::size_t at_ = 0;
-  const Screen &screen_;
-};
-
 struct LoopRun {
   std::string output;
   int status;
   std::string unread;
-  int writes;
-  int waitsWithTextUnwritten;
 };
 
-LoopRun runWith(const std::string &input, int failingWrite = 0) {
-  Screen screen(failingWrite);
-  Keyboard keyboard(input, screen);
-  std::streambuf *savedIn = std::cin.rdbuf(&keyboard);
-  std::streambuf *savedOut = std::cout.rdbuf(&screen);
-  // Untied, so that only the loop's own flushes put text on the screen.
-  std::ostream *savedTie = std::cin.tie(nullptr);
+LoopRun runWith(const std::string &input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::streambuf *savedIn = std::cin.rdbuf(in.rdbuf());
+  std::streambuf *savedOut = std::cout.rdbuf(out.rdbuf());
   std::cin.clear();
   const int status = runMenu();
-  std::cin.tie(savedTie);
   std::cin.clear();
-  std::cout.clear();
   std::cin.rdbuf(savedIn);
   std::cout.rdbuf(savedOut);
-  return {screen.text, status, keyboard.unread(), screen.writes, keyboard.waitsWithTextUnwritten};
+  std::string unread;
+  std::getline(in, unread, '\0');
+  return {out.str(), status, unread};
 }
 
 TEST(MenuLoop, EachEntryDrawsItsSchemeHighlightPicturesAndNormalText) {
@@ -249,38 +187,7 @@ TEST(MenuLoop, ThePauseTakesOneLineOfInputThatIsNotATerminal) {
 TEST(MenuLoop, ExitWaitsForOneCharacterAfterItsLine) {
   const LoopRun run = runWith("24 and more\nxy\n");
   EXPECT_EQ(run.output, Transcript().menu().farewell().text);
-  // The keyboard hands out one character at a time: only "x" was taken.
   EXPECT_EQ(run.unread, "y\n");
-}
-
-TEST(MenuLoop, EverythingDrawnLeavesInOneWriteBeforeEachWait) {
-  std::string tour;
-  for (int n = 1; n <= 24; ++n) {
-    tour += std::to_string(n) + "\n\n";
-  }
-  const LoopRun run = runWith(tour);
-  EXPECT_EQ(run.waitsWithTextUnwritten, 0);
-  // Per entry: the menu with its prompt, then the pictures with the pause.
-  EXPECT_EQ(run.writes, 2 * 24);
-  EXPECT_EQ(runWith("abc\n0\n24\n\n").waitsWithTextUnwritten, 0) << "each rejection is on screen";
-}
-
-TEST(MenuLoop, AFailedWriteEndsTheLoopBeforeItWaitsAgain) {
-  struct Case {
-    const char *name;
-    int failingWrite;
-    const char *unread;
-  };
-  const Case cases[] = {
-      {"the first menu", 1, "7\n\n9\n\n24\n\n"},
-      {"a picture", 2, "\n9\n\n24\n\n"},
-      {"the second menu", 3, "9\n\n24\n\n"},
-  };
-  for (const Case &c : cases) {
-    const LoopRun run = runWith("7\n\n9\n\n24\n\n", c.failingWrite);
-    EXPECT_EQ(run.unread, c.unread) << c.name << ": nothing more is read";
-    EXPECT_EQ(run.writes, c.failingWrite) << c.name << ": nothing more is written";
-  }
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST(FdInputBuf, EndOfInputIsNoError) {
   Pipe p;
   ASSERT_EQ(write(p.fds[1], "12 x", 4), 4);
   p.closeEnd(1);
-  FdInputBuf buf(p.fds[0]);
+  FdInputBuf buf(p.fds[0], nullptr);
   std::istream in(&buf);
   int number = 0;
   std::string word;
@@ -242,7 +242,7 @@ TEST(FdInputBuf, EndOfInputIsNoError) {
 TEST(FdInputBuf, AReadErrorEndsTheStreamAndIsKept) {
   const int directory = open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_GE(directory, 0);
-  FdInputBuf buf(directory);
+  FdInputBuf buf(directory, nullptr);
   std::istream in(&buf);
   EXPECT_EQ(in.get(), std::char_traits<char>::eof());
   EXPECT_EQ(buf.error(), EISDIR);
@@ -258,7 +258,7 @@ TEST(FdInputBuf, NonBlockingInputWaitsForTheRest) {
     EXPECT_EQ(write(p.fds[1], "\n\n24\n", 5), 5);
     close(p.fds[1]);
   });
-  FdInputBuf buf(p.fds[0]);
+  FdInputBuf buf(p.fds[0], nullptr);
   std::istream in(&buf);
   std::string all;
   std::getline(in, all, '\0');
@@ -268,11 +268,76 @@ TEST(FdInputBuf, NonBlockingInputWaitsForTheRest) {
   EXPECT_EQ(buf.error(), 0);
 }
 
+// The screen the input buffer flushes: counts the flushes that had text.
+class CountingScreen : public std::streambuf {
+public:
+  explicit CountingScreen(bool fails) : fails_(fails) {}
+  int writes = 0;
+
+protected:
+  int_type overflow(int_type c) override {
+    pending_ = true;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char *, std::streamsize n) override {
+    pending_ = true;
+    return n;
+  }
+  int sync() override {
+    writes += pending_ ? 1 : 0;
+    pending_ = false;
+    return fails_ ? -1 : 0;
+  }
+
+private:
+  bool fails_;
+  bool pending_ = false;
+};
+
+TEST(FdInputBuf, TextIsShownBeforeItWaitsButNotWhenInputIsThere) {
+  Pipe p;
+  CountingScreen screen(false);
+  std::ostream shown(&screen);
+  FdInputBuf buf(p.fds[0], &shown);
+  std::istream in(&buf);
+
+  // Typed ahead: the text can go with the next screen.
+  ASSERT_EQ(write(p.fds[1], "7\n", 2), 2);
+  shown << "menu";
+  int number = 0;
+  in >> number;
+  EXPECT_EQ(number, 7);
+  EXPECT_EQ(screen.writes, 0);
+
+  // Nothing typed yet: the text is on the screen before the wait.
+  shown << "picture";
+  std::thread typist([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(write(p.fds[1], "x", 1), 1);
+  });
+  in.ignore(1); // the newline after the 7
+  EXPECT_EQ(in.get(), 'x');
+  typist.join();
+  EXPECT_EQ(screen.writes, 1);
+}
+
+TEST(FdInputBuf, NoWaitOnceTheScreenHasFailed) {
+  Pipe p; // open, and nothing will ever be typed
+  CountingScreen screen(true);
+  std::ostream shown(&screen);
+  FdInputBuf buf(p.fds[0], &shown);
+  std::istream in(&buf);
+  shown << "lost";
+  EXPECT_EQ(in.get(), std::char_traits<char>::eof());
+  EXPECT_TRUE(shown.bad());
+  EXPECT_EQ(buf.error(), 0) << "reading itself did not fail";
+}
+
 TEST(FdInputBuf, TypedAheadInputCanBeDropped) {
   Pipe p;
   ASSERT_EQ(write(p.fds[1], "7\nkeys", 6), 6);
   p.closeEnd(1);
-  FdInputBuf buf(p.fds[0]);
+  FdInputBuf buf(p.fds[0], nullptr);
   std::istream in(&buf);
   int number = 0;
   in >> number;

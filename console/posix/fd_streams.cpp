@@ -9,7 +9,7 @@ namespace {
 
 // Beyond this much converted text a write is made even before a flush, so
 // that output without pauses (a long pipe) cannot pile up in memory.
-const std::size_t kMostHeld = 65536;
+const std::size_t kMostHeld = 16384;
 
 } // namespace
 
@@ -71,13 +71,27 @@ int TerminalOutputBuf::sync() {
   return writeConverted() ? 0 : -1;
 }
 
-FdInputBuf::FdInputBuf(int fd) : fd_(fd) { setg(buffer_, buffer_, buffer_); }
+bool readableNow(int fd) {
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
+  int ready;
+  while ((ready = poll(&p, 1, 0)) < 0 && errno == EINTR) {
+  }
+  // An error or a hang-up is reported by the read itself, at once.
+  return ready != 0;
+}
+
+FdInputBuf::FdInputBuf(int fd, std::ostream *shown) : fd_(fd), shown_(shown) { setg(buffer_, buffer_, buffer_); }
 
 void FdInputBuf::discardBuffered() { setg(buffer_, buffer_, buffer_); }
 
 FdInputBuf::int_type FdInputBuf::underflow() {
   if (gptr() < egptr()) {
     return traits_type::to_int_type(*gptr());
+  }
+  if (shown_ != nullptr && !readableNow(fd_) && !shown_->flush()) {
+    return traits_type::eof();
   }
   while (error_ == 0) {
     const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);

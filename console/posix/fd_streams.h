@@ -6,6 +6,7 @@
 // instead of failing, and output leaves only when the stream is flushed.
 
 #include <cstddef>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -34,15 +35,21 @@ private:
   TextConverter converter_;
   std::string converted_;
   // A screen's worth, so that a picture leaves in one write.
-  char buffer_[16384];
+  char buffer_[4096];
 };
 
 // Reads a file descriptor, waiting when it is non-blocking and has nothing
 // yet.  End of input and a read error both end the stream; error() tells
 // them apart.
+//
+// Before it would wait for input it flushes `shown`, so that everything
+// drawn is on the screen while the program waits.  Input that is already
+// there (a file, a paste, keys typed ahead) is read without a flush: the
+// text then leaves in fewer, larger writes.  When the flush fails there is
+// no one to wait for, and the input ends.
 class FdInputBuf : public std::streambuf {
 public:
-  explicit FdInputBuf(int fd);
+  FdInputBuf(int fd, std::ostream *shown);
 
   // Forgets what was read but not yet taken: keys typed ahead.
   void discardBuffered();
@@ -55,9 +62,13 @@ protected:
 
 private:
   int fd_;
+  std::ostream *shown_;
   int error_ = 0;
   char buffer_[1024];
 };
+
+// Whether reading the descriptor now would return without waiting.
+bool readableNow(int fd);
 
 // Waits until the descriptor is ready for `events` (POLLIN or POLLOUT).
 void waitUntilReady(int fd, short events);

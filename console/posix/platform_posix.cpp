@@ -216,9 +216,11 @@ void platformPrepareStreams() {
   std::setlocale(LC_CTYPE, "");
   const char *codeset = nl_langinfo(CODESET);
   output = new (outputStorage) TerminalOutputBuf(STDOUT_FILENO, textTargetForCodeset(codeset), codeset);
-  input = new (inputStorage) FdInputBuf(STDIN_FILENO);
+  input = new (inputStorage) FdInputBuf(STDIN_FILENO, &std::cout);
   std::cout.rdbuf(output);
   std::cin.rdbuf(input);
+  // The input buffer flushes the output itself, and only when it must wait.
+  std::cin.tie(nullptr);
   coloursOn = terminalWantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
 }
 
@@ -266,6 +268,10 @@ void platformDiscardTypedInput() {
 int platformReadKey() {
   if (isatty(STDIN_FILENO) != 1 || tcgetattr(STDIN_FILENO, &cookedModes) != 0) {
     return readLineAsKey();
+  }
+  // A person waits for the key: everything drawn is on the screen first.
+  if (!std::cout.flush()) {
+    return -1;
   }
   rawModes = cookedModes;
   // No line editing and no echo; Ctrl-S, Ctrl-Q and Ctrl-V are keys too.

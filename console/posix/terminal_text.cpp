@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -49,6 +50,24 @@ bool continuesSequence(unsigned char lead, std::size_t at, unsigned char byte) {
     }
   }
   return true;
+}
+
+// The end of the run of ASCII bytes that starts at `i`, sixteen bytes at a
+// time: most of every picture is ASCII.
+std::size_t asciiRunEnd(const char *data, std::size_t i, std::size_t size) {
+  const std::uint64_t highBits = 0x8080808080808080u;
+  while (i + 16 <= size) {
+    std::uint64_t words[2];
+    std::memcpy(words, data + i, 16);
+    if (((words[0] | words[1]) & highBits) != 0) {
+      break;
+    }
+    i += 16;
+  }
+  while (i < size && static_cast<unsigned char>(data[i]) < 0x80) {
+    ++i;
+  }
+  return i;
 }
 
 char32_t decode(const char *utf8, std::size_t length) {
@@ -103,42 +122,48 @@ TextConverter::~TextConverter() {
 
 void TextConverter::convert(const char *data, std::size_t size, std::string &out) {
   std::size_t i = 0;
-  while (i < size) {
+  // The rest of a character the last piece ended inside.
+  while (heldLength_ > 0 && i < size) {
+    const auto lead = static_cast<unsigned char>(held_[0]);
     const auto c = static_cast<unsigned char>(data[i]);
-    if (heldLength_ > 0) {
-      const auto lead = static_cast<unsigned char>(held_[0]);
-      if (!continuesSequence(lead, heldLength_, c)) {
-        // The unfinished character stands for one column; the byte that
-        // broke it is looked at afresh.
-        out.push_back('?');
-        heldLength_ = 0;
-        continue;
-      }
-      held_[heldLength_++] = static_cast<char>(c);
-      ++i;
-      if (heldLength_ == sequenceLength(lead)) {
-        appendCharacter(held_, heldLength_, out);
-        heldLength_ = 0;
-      }
-      continue;
+    if (!continuesSequence(lead, heldLength_, c)) {
+      // The unfinished character stands for one column; the byte that
+      // broke it is looked at afresh.
+      out.push_back('?');
+      heldLength_ = 0;
+      break;
     }
-    if (c < 0x80) {
+    held_[heldLength_++] = static_cast<char>(c);
+    ++i;
+    if (heldLength_ == sequenceLength(lead)) {
+      appendCharacter(held_, heldLength_, out);
+      heldLength_ = 0;
+    }
+  }
+  while (i < size) {
+    const auto lead = static_cast<unsigned char>(data[i]);
+    if (lead < 0x80) {
       // Runs of ASCII, most of every picture, are copied in one piece.
-      std::size_t end = i + 1;
-      while (end < size && static_cast<unsigned char>(data[end]) < 0x80) {
-        ++end;
-      }
+      const std::size_t end = asciiRunEnd(data, i + 1, size);
       out.append(data + i, end - i);
       i = end;
       continue;
     }
-    if (sequenceLength(c) == 0) {
-      out.push_back('?');
-    } else {
-      held_[0] = static_cast<char>(c);
-      heldLength_ = 1;
+    const std::size_t length = sequenceLength(lead);
+    std::size_t have = 1;
+    while (have < length && i + have < size &&
+           continuesSequence(lead, have, static_cast<unsigned char>(data[i + have]))) {
+      ++have;
     }
-    ++i;
+    if (length > 0 && have == length) {
+      appendCharacter(data + i, length, out);
+    } else if (length > 0 && i + have == size) {
+      std::memcpy(held_, data + i, have); // finished by the next piece, or not
+      heldLength_ = have;
+    } else {
+      out.push_back('?'); // a byte that starts no character, or one left unfinished
+    }
+    i += have;
   }
 }
 
@@ -177,8 +202,17 @@ int TextConverter::columnsOf(const char *shown, std::size_t length) {
   }
   const locale_t previous = widthLocale_ != nullptr ? uselocale(widthLocale_) : static_cast<locale_t>(nullptr);
   wchar_t wc = 0;
-  std::mbstate_t state{};
-  const std::size_t used = std::mbrtowc(&wc, shown, length, &state);
+  std::size_t used = length;
+#ifdef __STDC_ISO_10646__
+  // wchar_t is Unicode here: UTF-8 needs no decoder of the C library's.
+  if (target_ == TextTarget::Utf8) {
+    wc = static_cast<wchar_t>(decode(shown, length));
+  } else
+#endif
+  {
+    std::mbstate_t state{};
+    used = std::mbrtowc(&wc, shown, length, &state);
+  }
   const int width = used == length ? wcwidth(wc) : -1;
   if (widthLocale_ != nullptr) {
     uselocale(previous);
@@ -187,18 +221,29 @@ int TextConverter::columnsOf(const char *shown, std::size_t length) {
 }
 
 void TextConverter::appendCharacter(const char *utf8, std::size_t length, std::string &out) {
+  const char32_t cp = decode(utf8, length);
+  Shown &kept = shown_[cp % (sizeof shown_ / sizeof shown_[0])];
+  if (kept.codePoint != cp) {
+    show(utf8, length, kept);
+    kept.codePoint = cp;
+  }
+  out.append(kept.bytes, kept.length);
+}
+
+// Works out what the terminal is given for one character: its bytes in the
+// terminal's encoding, padded to two columns, or the placeholder.
+void TextConverter::show(const char *utf8, std::size_t length, Shown &shown) {
+  std::memcpy(shown.bytes, kPlaceholder, 2);
+  shown.length = 2;
   if (!opened_ ? !openConversions() : (target_ != TextTarget::Utf8 && encoder_ == kNoConverter)) {
-    out += kPlaceholder;
     return;
   }
-  char encoded[16];
-  const char *shown = utf8;
-  std::size_t shownLength = length;
+  char encoded[12];
+  const char *bytes = utf8;
+  std::size_t byteCount = length;
   if (target_ != TextTarget::Utf8) {
     char in[4];
-    for (std::size_t k = 0; k < length; ++k) {
-      in[k] = utf8[k];
-    }
+    std::memcpy(in, utf8, length);
     char *inp = in;
     char *outp = encoded;
     std::size_t inLeft = length;
@@ -207,22 +252,18 @@ void TextConverter::appendCharacter(const char *utf8, std::size_t length, std::s
                            iconv(encoder_, nullptr, nullptr, &outp, &outLeft) != static_cast<std::size_t>(-1);
     if (!converted) {
       iconv(encoder_, nullptr, nullptr, nullptr, nullptr);
-      out += kPlaceholder;
       return;
     }
-    shown = encoded;
-    shownLength = sizeof encoded - outLeft;
+    bytes = encoded;
+    byteCount = sizeof encoded - outLeft;
   }
-  if (target_ == TextTarget::Gbk) {
-    out.append(shown, shownLength);
-    return;
-  }
-  const int width = columnsOf(shown, shownLength);
+  // GBK: the very bytes a code page 936 console takes, two columns each.
+  const int width = target_ == TextTarget::Gbk ? 2 : columnsOf(bytes, byteCount);
   if (width < 1 || width > 2) {
-    out += kPlaceholder;
     return;
   }
-  out.append(shown, shownLength);
   // Keep the two columns the character has on a code page 936 console.
-  out.append(static_cast<std::size_t>(2 - width), ' ');
+  std::memcpy(shown.bytes, bytes, byteCount);
+  std::memset(shown.bytes + byteCount, ' ', static_cast<std::size_t>(2 - width));
+  shown.length = static_cast<unsigned char>(byteCount + static_cast<std::size_t>(2 - width));
 }

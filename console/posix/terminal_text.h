@@ -40,7 +40,16 @@ public:
   void finish(std::string &out);
 
 private:
+  // What one character becomes, worked out once and kept: the same few
+  // hundred characters come back on every screen.
+  struct Shown {
+    char32_t codePoint = 0; // 0: nothing kept here yet
+    unsigned char length = 0;
+    char bytes[15] = {};
+  };
+
   void appendCharacter(const char *utf8, std::size_t length, std::string &out);
+  void show(const char *utf8, std::size_t length, Shown &shown);
   bool openConversions();
   int columnsOf(const char *shown, std::size_t length);
 
@@ -55,6 +64,7 @@ private:
   // or a UTF-8 one when that is the C/POSIX locale.
   locale_t widthLocale_ = nullptr;
   bool widthsByTable_ = false;
+  Shown shown_[256];
 };
 
 #endif

@@ -49,6 +49,28 @@ class Piped(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
                 self.assertTrue(result.stdout.endswith(ending), result.stdout[-60:])
 
+    def test_each_screen_is_out_before_the_program_waits_for_the_pipe(self):
+        child = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 env=base_env())
+        try:
+            screen = b""
+            for answer, marker in ((b"9\n", PROMPT), (b"\n", PAUSE), (b"24\n", PROMPT), (b"\n", FAREWELL)):
+                while marker not in screen:
+                    chunk = os.read(child.stdout.fileno(), 65536)
+                    self.assertTrue(chunk, "output ended while waiting for %r" % marker)
+                    screen += chunk
+                screen = screen[screen.index(marker) + len(marker):]
+                child.stdin.write(answer)
+                child.stdin.flush()
+            child.stdin.close()
+            self.assertEqual(child.wait(timeout=20), 0)
+        finally:
+            if child.poll() is None:
+                child.kill()
+                child.wait()
+            child.stdout.close()
+            child.stderr.close()
+
     def test_closed_input_never_loops(self):
         result = subprocess.run([BIN], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=base_env(), timeout=20)
         self.assertEqual(result.returncode, 0)
