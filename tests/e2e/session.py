@@ -71,7 +71,10 @@ class Terminal:
                 signal.signal(signal.SIGTTOU, signal.SIG_DFL)
                 resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
                 os.execve(BIN, [BIN], env)
-            os.setpgid(job, job)
+            try:
+                os.setpgid(job, job)
+            except OSError:
+                pass  # the job already did it, and may have started the viewer since
             os.write(report_w, b"%d\n" % job)
             os.close(report_w)
             while True:
