@@ -292,9 +292,9 @@ void Temple() {
 
 // A cottage with a smoking chimney, a door between two windows.
 const char *const kHome[] = {
-    "\t\t\t" R"(                       (  ) ))",
-    "\t\t\t" R"(            _.-'-._    [_]()",
-    "\t\t\t" R"(         _.-'/\/\/'-._ | |)",
+    "\t\t\t" R"(                    (  ) ))",
+    "\t\t\t" R"(            _.-'-._ [_]()",
+    "\t\t\t" R"(         _.-'/\/\/'-| |)",
     "\t\t\t" R"(      _.-'\/\/\/\/\/\/'-._)",
     "\t\t\t" R"(   _.-'/\/\/\/\/\/\/\/\/\/'-._)",
     "\t\t\t" R"(_.-'_______________________'-._)",
