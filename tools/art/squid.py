@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""The grumpy squid standing beside his clarinet, drawn on the picture's own
+grid (49 columns after the tab, 38 rows).  He is drawn as parts laid on a
+blank grid; a part given on his left is laid on his right as its mirror
+image too, so that he stays symmetric about the middle of columns 0-39.
+
+    tools/art/squid.py          prints the C++ rows of kSquidward
+    tools/art/squid.py --show   prints the drawing, then waits
+"""
+
+import sys
+
+WIDTH, HEIGHT = 49, 38
+FIGURE = 40  # columns of the figure; the clarinet stands right of them
+MIRRORED = {"/": "\\", "\\": "/", "(": ")", ")": "(", "[": "]", "]": "[",
+            "<": ">", ">": "<", "`": "'"}
+
+
+def part(text):
+    """A part's rows.  Its spaces are clear: what lies below shows through."""
+    return text.split("\n")[1:-1]
+
+
+# The head's left outline, rows 1-22: a tall bald dome bulging at the
+# top, narrowing to the chin.
+HEAD = part(r'''
+             _.-""""
+         _.-'
+       .'
+     .'
+    /
+   |
+   |
+   |
+    \
+     |
+     |
+     |
+     |
+     |
+     |
+      \
+       \
+        \
+         \
+          '.
+            '-.
+               '-._
+''')
+
+# His left eye: a heavy lid drooping halfway over the pupil.
+EYE = part(r'''
+ .-----.
+/       \
+|       |
+|=======|
+|  (@)  |
+ \     /
+  '---'
+''')
+
+# The nose hangs from between the eyes down over the mouth.
+NOSE = part(r'''
+ |  |
+ |  |
+ |  |
+ |  |
+ |  |
+ |  |
+ |  |
+/    \
+|    |
+\____/
+''')
+
+# A small sulky mouth under the nose.
+MOUTH = part(r'''
+.--.
+''')
+
+# Shirt and arm on his left, from the collar to the hem.
+SHIRT = part(r'''
+           _.-'\
+        .-'     \
+       /   .     \
+      /   / \     \
+      '--'   |
+       | |   |
+       | |   |__________
+      (___)
+''')
+
+# Tentacles on his left: they wave, and their tips curl outwards.
+LEGS = part(r'''
+           | |  | |
+           | |  | |
+          / /  ( (
+         / /    ) )
+        ( (    / /
+         \ \  ( (
+   .-.    ) )  \ \
+  (  '---' /  .-' )
+   '------'  (__.'
+''')
+
+CLARINET = part(r"""
+    _
+   / \
+   | |
+   |=|
+   |_|
+   | |
+   |o|
+  o| |
+   |o|
+   | |o
+   |o|
+  o| |
+   |o|
+   | |o
+   |o|
+  o| |
+   |o|
+   | |
+  /   \
+ /     \
+(_______)
+""")
+
+
+def mirror(rows):
+    width = max(len(r) for r in rows)
+    return ["".join(MIRRORED.get(c, c) for c in reversed(r.ljust(width))) for r in rows]
+
+
+def draw():
+    g = [[" "] * WIDTH for _ in range(HEIGHT)]
+
+    def lay(rows, row, col):
+        for dy, text in enumerate(rows):
+            for dx, c in enumerate(text):
+                if c != " ":
+                    g[row - 1 + dy][col + dx] = c
+
+    def pair(rows, row, col):
+        """Lays a part on his left and its mirror image on his right."""
+        lay(rows, row, col)
+        width = max(len(r) for r in rows)
+        lay(mirror(rows), row, FIGURE - col - width)
+
+    pair(HEAD, 1, 0)
+    pair(EYE, 8, 7)
+    lay(NOSE, 11, 17)
+    lay(MOUTH, 21, 18)
+    pair(SHIRT, 23, 0)
+    pair(LEGS, 30, 0)
+    lay(CLARINET, 18, 40)
+    return ["".join(r).rstrip() for r in g]
+
+
+def main(args):
+    rows = draw()
+    if args[:1] == ["--show"]:
+        print("\n".join("\t" + r for r in rows))
+        # Keep the terminal still until the screen has been captured.
+        sys.stdin.read()
+        return
+    for r in rows:
+        print('    "\\t" R"(%s)",' % r)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
