@@ -104,8 +104,8 @@ void printKitty() {
   writeRows(kKitty);
 }
 
-// A mouse standing upright, round ears up, its long thin tail curling
-// beside it.
+// A mouse standing upright, round ears up and little paws held under its
+// chin, its long thin tail curling beside it.
 const char *const kMouse[] = {
     "\t\t\t" R"~(  .-.      .-.)~",
     "\t\t\t" R"~( (   \.--./   ))~",
@@ -114,8 +114,8 @@ const char *const kMouse[] = {
     "\t\t\t" R"~( ---\      /---       \)~",
     "\t\t\t" R"~( ---=\ () /=---        ))~",
     "\t\t\t" R"~(    /`-..-'\          /)~",
-    "\t\t\t" R"~(   / _    _ \       .')~",
-    "\t\t\t" R"~(  | (_)  (_) |    .')~",
+    "\t\t\t" R"~(   /(_/  \_)\       .')~",
+    "\t\t\t" R"~(  |          |    .')~",
     "\t\t\t" R"~(   \        /  _.')~",
     "\t\t\t" R"~(    )  /\  (_.-')~",
     "\t\t\t" R"~(   (__/  \__))~",
