@@ -4,7 +4,8 @@
 The head is drawn with Pillow on a supersampled copy of the picture's grid
 (a cell is about twice as tall as it is wide), then each cell is filled from
 the masks: "$" where the head covers it, a space in the features and in the
-gap that sets the head off from the "!" field, and "!" everywhere else.
+gap that sets the head off from the "!" field, and "!" everywhere else;
+the whiskers are lines of spaces cut into the field.
 
     /usr/bin/python3 tools/art/kitty.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/kitty.py --plain    # rows alone
@@ -18,12 +19,11 @@ from PIL import Image, ImageDraw
 # The field: every row is three spaces, then "!" from column 3 to 76.
 LEFT, RIGHT = 3, 76
 ROWS = 34
-CAPTION = (33, 35, "I LOVE C++")  # row from 1, column, text
+CAPTION = (33, 35, "I LOVE C++")  # row from 1, column from 0, text
 
 SX, SY = 10, 20  # pixels per cell
 W, H = (RIGHT + 1) * SX, ROWS * SY
 MID = (LEFT + RIGHT + 1) / 2  # the head is symmetric about this column
-PUPILS = "--no-pupils" not in sys.argv
 
 
 def px(x, y):
@@ -84,9 +84,9 @@ def holes_mask():
 def pupils_mask():
     img = Image.new("L", (W, H), 0)
     d = ImageDraw.Draw(img)
-    if PUPILS:
-        for x in (MID - 10, MID + 10):
-            d.ellipse([px(x - 1.6, 14.0), px(x + 1.6, 19.8)], fill=255)
+    # Slit pupils left standing in the eyes.
+    for x in (MID - 10, MID + 10):
+        d.ellipse([px(x - 1.6, 14.0), px(x + 1.6, 19.8)], fill=255)
     return img
 
 
@@ -140,7 +140,7 @@ def cells():
                 ch = "$"
                 if holes[y][x] > 0.35 and pupils[y][x] < 0.4:
                     ch = " "
-                if (x, y) in whiskers:
+                if (x, y) in whiskers:  # the root of a whisker, at the cheek
                     ch = " "
             elif near_head(x, y):
                 ch = " "
