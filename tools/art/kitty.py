@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Draws the cat's head (kKitty) as shapes and prints the rows for its table.
 
-The head is drawn with Pillow on a supersampled copy of the picture's grid
-(a cell is about twice as tall as it is wide), then each cell is filled from
-the masks: "$" where the head covers it, a space in the features and in the
-gap that sets the head off from the "!" field, and "!" everywhere else;
-the whiskers are lines of spaces cut into the field.
+The "$" head and the "!" field look much alike from a distance, so the
+picture is carried by its spaces: a wide gap round the head, big eyes with a
+solid pupil standing in each, a nose and mouth, whiskers as straight lines.
+
+The silhouette is drawn with Pillow on a supersampled copy of the picture's
+grid (a cell is about twice as tall as it is wide) and cut into cells; the
+small features are given cell by cell below, because at this size a stray
+cell changes the expression.
 
     /usr/bin/python3 tools/art/kitty.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/kitty.py --plain    # rows alone
@@ -23,7 +26,11 @@ CAPTION = (33, 35, "I LOVE C++")  # row from 1, column from 0, text
 
 SX, SY = 10, 20  # pixels per cell
 W, H = (RIGHT + 1) * SX, ROWS * SY
-MID = (LEFT + RIGHT + 1) / 2  # the head is symmetric about this column
+MID = (LEFT + RIGHT + 1) / 2  # the head is symmetric about this edge
+MIRROR = int(2 * MID) - 1     # column x on the left is MIRROR - x on the right
+
+# The gap round the head, in columns and rows (a cell is twice as tall).
+GAP_X, GAP_Y = 3.0, 1.5
 
 
 def px(x, y):
@@ -44,67 +51,77 @@ def bezier(p0, p1, p2, steps=24):
     return out
 
 
+# The left half of the head's outline, from the top of the forehead round
+# the ear and the cheek to the chin: straight edges for the ears, curves
+# (start, control, end) for the rest.
+OUTLINE = [
+    ("curve", (MID, 7.0), (MID - 6, 7.1), (MID - 10, 8.2)),
+    ("line", (MID - 10, 8.2), (MID - 20.5, 2.2)),
+    ("line", (MID - 20.5, 2.2), (MID - 23.0, 13.0)),
+    ("curve", (MID - 23.0, 13.0), (MID - 24.6, 16.5), (MID - 24.0, 20.0)),
+    ("curve", (MID - 24.0, 20.0), (MID - 23.4, 26.5), (MID - 16.0, 28.8)),
+    ("curve", (MID - 16.0, 28.8), (MID - 8.0, 30.4), (MID, 30.0)),
+]
+
+
+def outline_points():
+    points = []
+    for kind, *p in OUTLINE:
+        points += p if kind == "line" else bezier(*p)
+    return points
+
+
 def head_mask():
     img = Image.new("L", (W, H), 0)
     d = ImageDraw.Draw(img)
-    # Skull, and the cheeks below it: wider than tall, like a cat's face.
-    d.ellipse([px(MID - 20, 8.5), px(MID + 20, 29.5)], fill=255)
-    d.ellipse([px(MID - 23, 14.5), px(MID + 23, 29.0)], fill=255)
-    # Ears: tall triangles standing on the skull, tilted outwards.
-    ear = [(MID - 19.5, 14), (MID - 18.5, 1.6), (MID - 6, 10)]
-    d.polygon([px(*p) for p in ear], fill=255)
-    d.polygon([px(*p) for p in mirror(ear)], fill=255)
+    left = outline_points()
+    d.polygon([px(*p) for p in left + mirror(left)[::-1]], fill=255)
     return img
 
 
-def holes_mask():
-    img = Image.new("L", (W, H), 0)
-    d = ImageDraw.Draw(img)
-    # Inside of the ears.
-    inner = [(MID - 17, 10.5), (MID - 17, 5.5), (MID - 11.5, 10)]
-    d.polygon([px(*p) for p in inner], fill=255)
-    d.polygon([px(*p) for p in mirror(inner)], fill=255)
-    # Eyes: almonds, slanting up at the outer corners.
-    eye = bezier((MID - 16, 17.0), (MID - 10, 11.6), (MID - 4, 15.6)) + \
-        bezier((MID - 4, 15.6), (MID - 10, 21.8), (MID - 16, 17.0))
-    d.polygon([px(*p) for p in eye], fill=255)
-    d.polygon([px(*p) for p in mirror(eye)], fill=255)
-    # Nose: a triangle pointing down.
-    nose = [(MID - 3.2, 20.6), (MID + 3.2, 20.6), (MID, 22.8)]
-    d.polygon([px(*p) for p in nose], fill=255)
-    # Mouth: down from the nose, then two curves out like a "w".
-    w = int(SY * 0.7)
-    d.line([px(MID, 22.5), px(MID, 24.0)], fill=255, width=w)
-    mouth = bezier((MID, 24.0), (MID - 3.5, 26.4), (MID - 7.5, 24.2))
-    d.line([px(*p) for p in mouth], fill=255, width=w)
-    d.line([px(*p) for p in mirror(mouth)], fill=255, width=w)
-    return img
+# The small features, cell by cell: " " is cut out, "$" stays (a pupil),
+# "." leaves the head as it is. (first row, first column, rows); each
+# feature is drawn on the left and mirrored, or given whole and symmetric.
+EYE = (11, 21, [
+    "....      ....",
+    "..    $$    ..",
+    ".    $$$$    .",
+    "     $$$$     ",
+    ".    $$$$    .",
+    "..    $$    ..",
+    "....      ....",
+])
+# The nose, a triangle pointing down, and the mouth, a "w" under it.
+MUZZLE = (19, 30, [
+    "......        ......",
+    ".......      .......",
+    "........    ........",
+    ".........  .........",
+    ".  ..... .. .....  .",
+    "..  ...  ..  ...  ..",
+    "....   ......   ....",
+])
+FEATURES = [EYE, MUZZLE]
 
 
-def pupils_mask():
-    img = Image.new("L", (W, H), 0)
-    d = ImageDraw.Draw(img)
-    # Slit pupils left standing in the eyes.
-    for x in (MID - 10, MID + 10):
-        d.ellipse([px(x - 1.6, 14.0), px(x + 1.6, 19.8)], fill=255)
-    return img
-
-
-# Whiskers: straight lines one cell thick, cut into the field from the
-# cheeks outwards, fanning up, level and down. (row at the cheek, row at the
-# far end, far end's column on the left)
-WHISKERS = [(20.0, 16.0, LEFT + 4), (22.5, 22.5, LEFT + 3), (25.0, 29.0, LEFT + 4)]
+# Whiskers: three level lines of spaces on each side, from the gap by the
+# cheek out into the field, stopping short of its edge. (row, first column,
+# last column) on the left.
+WHISKERS = [(19, LEFT + 2, 15), (21, LEFT + 2, 15), (23, LEFT + 2, 15)]
 
 
 def whisker_cells():
-    out = set()
-    cheek = MID - 23
-    for y0, y1, far in WHISKERS:
-        for x in range(far, int(cheek) + 1):
-            t = (cheek - x) / (cheek - far)
-            y = int(round(y0 + (y1 - y0) * t))
-            out.add((x, y))
-            out.add((int(2 * MID) - 1 - x, y))
+    return {(x, y) for y, first, last in WHISKERS for x in range(first, last + 1)}
+
+
+def feature_cells():
+    """The cells each feature sets on the left, as {(column, row): character}."""
+    out = {}
+    for top, left, rows in FEATURES:
+        for dy, line in enumerate(rows):
+            for dx, ch in enumerate(line):
+                if ch != "." and left + dx < MID:
+                    out[(left + dx, top + dy)] = ch
     return out
 
 
@@ -115,39 +132,36 @@ def coverage(img):
 
 
 def cells():
-    head, holes = coverage(head_mask()), coverage(holes_mask())
-    pupils, whiskers = coverage(pupils_mask()), whisker_cells()
+    head = coverage(head_mask())
+    whiskers, features = whisker_cells(), feature_cells()
     inside = [[head[y][x] > 0.45 for x in range(RIGHT + 1)] for y in range(ROWS)]
 
     def near_head(x, y):
-        # The gap: two columns and one row round the head.
-        for dy in (-1, 0, 1):
-            for dx in range(-2, 3):
+        for dy in range(-2, 3):
+            for dx in range(-4, 5):
                 yy, xx = y + dy, x + dx
-                if abs(dy) == 1 and abs(dx) == 2:
+                if (dx / GAP_X) ** 2 + (dy / GAP_Y) ** 2 > 1:
                     continue
                 if 0 <= yy < ROWS and 0 <= xx <= RIGHT and inside[yy][xx]:
                     return True
         return False
 
+    # The left half is worked out and mirrored, so that both sides match.
     grid = []
     for y in range(ROWS):
         row = []
-        for x in range(RIGHT + 1):
+        for x in range(int(MID)):
             if x < LEFT:
                 ch = " "
             elif inside[y][x]:
                 ch = "$"
-                if holes[y][x] > 0.35 and pupils[y][x] < 0.4:
-                    ch = " "
-                if (x, y) in whiskers:  # the root of a whisker, at the cheek
-                    ch = " "
-            elif near_head(x, y):
+                ch = features.get((x, y), ch)
+            elif near_head(x, y) or (x, y) in whiskers:
                 ch = " "
             else:
-                ch = " " if (x, y) in whiskers else "!"
+                ch = "!"
             row.append(ch)
-        grid.append(row)
+        grid.append(row + row[LEFT:][::-1])
     # The field's edges, its first and last rows stay whole.
     for y in range(ROWS):
         grid[y][LEFT] = grid[y][RIGHT] = "!"
@@ -166,8 +180,6 @@ def main(argv):
         out = argv[argv.index("--mask") + 1]
         img = Image.new("RGB", (W, H), (40, 40, 40))
         img.paste((200, 160, 60), mask=head_mask())
-        img.paste((20, 20, 20), mask=holes_mask())
-        img.paste((200, 160, 60), mask=pupils_mask())
         img.save(out)
     for row in rows:
         print(row if "--plain" in argv else "    R\"(%s)\"," % row)
