@@ -6,29 +6,31 @@
 
 #include "pictures/picture_rows.h"
 
-// A horse seen from the side, its neck slanting up from the withers under a
-// curled mane; the couplet stands under its head, before the forelegs.
+// A horse seen from the side: two ears, a long face tapering to the muzzle,
+// the jowl and jaw closing the head off from the neck, which slants up from
+// the withers under a curled mane and bulges at the chest; the back dips to
+// a rounded croup. The couplet stands under its head, before the forelegs.
 const char *const kHorse[] = {
-    "\t" R"~(                                   /\)~",
-    "\t" R"~(                               @@@/  \)~",
-    "\t" R"~(                             @@@@/ o  \)~",
-    "\t" R"~(                           @@@@/ \     \)~",
-    "\t" R"~(                        @@@@/     )     \)~",
-    "\t" R"~(                     @@@@/        /      \)~",
-    "\t" R"~(         _________@@@@/         /`.       \)~",
-    "\t" R"~(      ,-'                       /  `.   o  ))~",
-    "\t" R"~(  (((/                         /     `----')~",
-    "\t" R"~( )))|                         /)~",
-    "\t" R"~(((( |                         ))~",
-    "\t" R"~( )))\                         |)~",
-    "\t" R"~(((   \     .______________.-' |)~",
-    "\t" R"~( ))   \   / | |       |  |  |  |)~",
-    "\t" R"~(((     ) /  | |       |  |  |  |  竹杖芒鞋轻胜马)~",
-    "\t" R"~( )    ( |  (  |       \  )  \  ))~",
-    "\t" R"~(       | |  | |        | |  | |   一蓑烟雨任平生)~",
-    "\t" R"~(       | |  | |        | |  | |)~",
-    "\t" R"~(       | |  | |        | |  | |)~",
-    "\t" R"~(      /__\ /__\       /__\ /__\)~",
+    "\t" R"~(                                    /|/|)~",
+    "\t" R"~(                              @@@@/     `-.)~",
+    "\t" R"~(                            @@@@/     o    \)~",
+    "\t" R"~(                         @@@@@/    (        \)~",
+    "\t" R"~(                       @@@@@/     /`-.       \)~",
+    "\t" R"~(                    @@@@@@/      /    `-.   o ))~",
+    "\t" R"~(      ,--.        @@@@@@/       /        `---')~",
+    "\t" R"~(  (( /    `-.______.-'         /)~",
+    "\t" R"~(((( |                         /)~",
+    "\t" R"~( )))|                         |)~",
+    "\t" R"~(((( \                         ))~",
+    "\t" R"~( ))) \                       /)~",
+    "\t" R"~(((    \    /`-.______.-'    /)~",
+    "\t" R"~( ))   |   /  | |   | | |   |)~",
+    "\t" R"~((      \  |  | |   | | |   |      竹杖芒鞋轻胜马)~",
+    "\t" R"~(        | |  | |   | )  \  ))~",
+    "\t" R"~(        | |  | |   | |   | |      一蓑烟雨任平生)~",
+    "\t" R"~(        | |  | |   | |   | |)~",
+    "\t" R"~(        \ \  \ \   \ \   \ \)~",
+    "\t" R"~(         \__\ \__\  \__\  \__\)~",
 };
 
 void printHorse() {
