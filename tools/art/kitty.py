@@ -3,7 +3,7 @@
 
 The "$" head and the "!" field look much alike from a distance, so the
 picture is carried by its spaces: a wide gap round the head, big eyes with a
-solid pupil standing in each, a nose and mouth, whiskers as straight lines.
+slit pupil standing in each, a nose and mouth, whiskers as straight lines.
 
 The silhouette is drawn with Pillow on a supersampled copy of the picture's
 grid (a cell is about twice as tall as it is wide) and cut into cells; the
@@ -85,9 +85,9 @@ def head_mask():
 EYE = (11, 21, [
     "....      ....",
     "..    $$    ..",
-    ".    $$$$    .",
-    "     $$$$     ",
-    ".    $$$$    .",
+    ".     $$     .",
+    "      $$      ",
+    ".     $$     .",
     "..    $$    ..",
     "....      ....",
 ])
