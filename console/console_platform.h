@@ -33,11 +33,22 @@ void platformSetTextAttribute(unsigned short attribute);
 // the whole window and makes plain text use the scheme.
 void platformRunColorCommand(const char *command);
 
+// The choice is made and its pictures are about to be drawn: keys typed
+// from now until the pause are not echoed into them.  Ctrl-C and the other
+// signal keys still work.
+void platformQuietenKeys();
+
 // Drops keystrokes typed ahead, so that they cannot end the next pause.
 void platformDiscardTypedInput();
 
 // Waits for one keystroke, unechoed and without Enter, and consumes all of
-// it.  Returns -1 at end of input or when reading fails.
+// it, however it arrives: the rest of a long key or of a paste is dropped
+// before the next read.  Returns -1 at end of input or when reading fails.
 int platformReadKey();
+
+// The program is ending: the console gets back what the program changed
+// that is the user's (on a terminal its modes, and its default colours).
+// Call it on every way out, before the last flush.
+void platformEnd();
 
 #endif

@@ -82,7 +82,7 @@ bool beginsCharacter(const std::string &bytes, std::size_t length) {
   if (bytes.size() == length) {
     return isCharacter(bytes);
   }
-  for (const unsigned char fill : {0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF}) {
+  for (const int fill : {0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF}) {
     if (isCharacter(bytes + std::string(length - bytes.size(), static_cast<char>(fill)))) {
       return true;
     }

@@ -7,6 +7,7 @@
 int main(int /*argc*/, char * /*argv*/[]) {
   platformPrepareStreams();
   const int status = runMenu();
+  platformEnd();
   std::cout.flush();
   // Lost output or a failed read is never success.
   if (const char *error = platformStreamError()) {

@@ -109,6 +109,11 @@ int runMenu() {
       return endOfInput();
     }
     discardRestOfLine();
+    // Keys typed while the pictures are drawn are not echoed into them; the
+    // farewell's wait for Enter keeps the line as it is.
+    if (choice != kExitEntry) {
+      platformQuietenKeys();
+    }
     applyEntry(kMenuEntries[choice - 1]);
     if (choice == kExitEntry) {
       std::cin.get(); // the farewell stays until Enter

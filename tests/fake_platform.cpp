@@ -21,6 +21,10 @@ void platformSetTextAttribute(unsigned short attribute) {
 
 void platformRunColorCommand(const char *command) { std::cout << '<' << command << '>'; }
 
+void platformQuietenKeys() { std::cout << "<quiet>"; }
+
 void platformDiscardTypedInput() { std::cout << "<discard>"; }
 
 int platformReadKey() { return readLineAsKey(); }
+
+void platformEnd() {}

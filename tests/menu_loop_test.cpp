@@ -70,7 +70,7 @@ struct Transcript {
   }
   Transcript &entry(int n) {
     const Entry &e = kEntries[n - 1];
-    text += std::string("<") + e.command + ">" + attr(e.highlight);
+    text += std::string("<quiet><") + e.command + ">" + attr(e.highlight);
     for (void (*picture)() : e.pictures) {
       text += measure::capture(picture);
     }

@@ -82,13 +82,19 @@ bool readableNow(int fd) {
   return ready != 0;
 }
 
-FdInputBuf::FdInputBuf(int fd, std::ostream *shown) : fd_(fd), shown_(shown) { setg(buffer_, buffer_, buffer_); }
+FdInputBuf::FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)())
+    : fd_(fd), shown_(shown), beforeReading_(beforeReading) {
+  setg(buffer_, buffer_, buffer_);
+}
 
 void FdInputBuf::discardBuffered() { setg(buffer_, buffer_, buffer_); }
 
 FdInputBuf::int_type FdInputBuf::underflow() {
   if (gptr() < egptr()) {
     return traits_type::to_int_type(*gptr());
+  }
+  if (beforeReading_ != nullptr) {
+    beforeReading_();
   }
   if (shown_ != nullptr && !readableNow(fd_) && !shown_->flush()) {
     return traits_type::eof();

@@ -42,14 +42,15 @@ private:
 // yet.  End of input and a read error both end the stream; error() tells
 // them apart.
 //
-// Before it would wait for input it flushes `shown`, so that everything
-// drawn is on the screen while the program waits.  Input that is already
+// Before anything is read, `beforeReading` (when given) runs.  Before it
+// would wait for input it flushes `shown`, so that everything drawn is on
+// the screen while the program waits.  Input that is already
 // there (a file, a paste, keys typed ahead) is read without a flush: the
 // text then leaves in fewer, larger writes.  When the flush fails there is
 // no one to wait for, and the input ends.
 class FdInputBuf : public std::streambuf {
 public:
-  FdInputBuf(int fd, std::ostream *shown);
+  FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)() = nullptr);
 
   // Forgets what was read but not yet taken: keys typed ahead.
   void discardBuffered();
@@ -63,6 +64,7 @@ protected:
 private:
   int fd_;
   std::ostream *shown_;
+  void (*beforeReading_)();
   int error_ = 0;
   char buffer_[1024];
 };

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 
 #include "console/line_key.h"
 #include "console/posix/fd_streams.h"
+#include "console/posix/terminal_modes.h"
 #include "console/posix/terminal_sequences.h"
 
 namespace {
@@ -40,76 +42,21 @@ int keyReadError = 0;
 
 // ---- The keystroke ----------------------------------------------------
 
-struct termios cookedModes;
-struct termios rawModes;
-volatile sig_atomic_t rawActive = 0;
+// After the key the terminal stays raw until the line has been quiet for a
+// moment, so that the rest of a paste or of a key split by a slow link is
+// dropped instead of reaching the next prompt.  The menu is drawn first.
+const int kQuietMs = 30;
+// The rest of an escape sequence or a character may come later than that.
+const int kRestOfKeyMs = 300;
+// Keys held down or an endless paste: the prompt comes back regardless.
+const int kLongestSettleMs = 1000;
 
-const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction previousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
-struct sigaction previousStop;
-struct sigaction previousContinue;
-
-void unblock(int sig) {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-// The terminal gets its own modes back, then the signal ends the program as
-// it would have without us.
-void endBySignal(int sig) {
-  if (rawActive != 0) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &cookedModes);
-  }
-  signal(sig, SIG_DFL);
-  unblock(sig);
-  raise(sig);
-}
-
-// Ctrl-Z: stopped with the terminal's own modes; raw again after "fg".
-void stopBySignal(int sig) {
-  const int savedErrno = errno;
-  if (rawActive != 0) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &cookedModes);
-  }
-  struct sigaction ours;
-  sigaction(sig, nullptr, &ours);
-  signal(sig, SIG_DFL);
-  unblock(sig);
-  raise(sig);
-  sigaction(sig, &ours, nullptr);
-  errno = savedErrno;
-}
-
-void continueBySignal(int) {
-  const int savedErrno = errno;
-  if (rawActive != 0) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &rawModes);
-  }
-  errno = savedErrno;
-}
-
-void installHandlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = endBySignal;
-  for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
-    sigaction(kEndingSignals[i], &action, &previousActions[i]);
-  }
-  action.sa_handler = stopBySignal;
-  sigaction(SIGTSTP, &action, &previousStop);
-  action.sa_handler = continueBySignal;
-  sigaction(SIGCONT, &action, &previousContinue);
-}
-
-void removeHandlers() {
-  for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
-    sigaction(kEndingSignals[i], &previousActions[i], nullptr);
-  }
-  sigaction(SIGTSTP, &previousStop, nullptr);
-  sigaction(SIGCONT, &previousContinue, nullptr);
-}
+// Standard input is a terminal whose modes the pause may change.
+bool keysFromTerminal = false;
+bool pauseEnding = false;
+// The last bytes read at the pause, to tell whether they end inside a key.
+unsigned char keyTail[16];
+std::size_t keyTailLength = 0;
 
 // Whether the bytes end inside a key's sequence: an escape sequence
 // without its final byte, or a UTF-8 character without all its bytes.
@@ -154,31 +101,58 @@ bool endsInsideKey(const unsigned char *bytes, std::size_t size) {
   return false;
 }
 
-// Reads whatever the terminal has ready, waiting at most timeoutMs.  A
-// failure here only ends the wait for the rest of a key.
-ssize_t readReady(unsigned char *buffer, std::size_t size, int timeoutMs) {
-  struct pollfd fd {
-    STDIN_FILENO, POLLIN, 0
-  };
-  for (;;) {
-    const int ready = poll(&fd, 1, timeoutMs);
-    if (ready < 0 && errno == EINTR) {
-      continue;
+void rememberKeyBytes(const unsigned char *bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (keyTailLength == sizeof keyTail) {
+      // Only an unfinished sequence at the end matters; keep its latest bytes.
+      std::memmove(keyTail, keyTail + 1, sizeof keyTail - 1);
+      --keyTailLength;
     }
-    if (ready <= 0) {
-      return 0;
-    }
-    const ssize_t n = read(STDIN_FILENO, buffer, size);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    return n;
+    keyTail[keyTailLength++] = bytes[i];
   }
 }
 
-// One keystroke from the terminal, whole: the first byte, the rest of its
-// sequence (a late tail is waited for briefly, never a lone Esc), and
-// anything else already on its way, such as the rest of a paste.
+long long nowMs() {
+  struct timespec t {};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Ends a pause whose key has been read: shows what was drawn since (the
+// menu), drops input until the line is quiet, and gives the terminal its
+// own modes back, dropping anything that came in between.
+void finishPause() {
+  if (!pauseEnding) {
+    return;
+  }
+  pauseEnding = false;
+  std::cout.flush();
+  const long long giveUp = nowMs() + kLongestSettleMs;
+  for (;;) {
+    const long long left = giveUp - nowMs();
+    if (left <= 0) {
+      break;
+    }
+    const int wait = endsInsideKey(keyTail, keyTailLength) ? kRestOfKeyMs : kQuietMs;
+    struct pollfd fd {
+      STDIN_FILENO, POLLIN, 0
+    };
+    const int ready = poll(&fd, 1, static_cast<int>(wait < left ? wait : left));
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
+    unsigned char dropped[256];
+    const ssize_t n = ready > 0 ? read(STDIN_FILENO, dropped, sizeof dropped) : 0;
+    if (n <= 0) {
+      break;
+    }
+    rememberKeyBytes(dropped, static_cast<std::size_t>(n));
+  }
+  setKeyModes(KeyModes::Own, true);
+}
+
+// One keystroke from the terminal: whatever one read brings.  The rest of a
+// longer key or of a paste is dropped when the pause ends.
 int readKeyRaw() {
   unsigned char key[64];
   ssize_t n;
@@ -196,17 +170,8 @@ int readKeyRaw() {
   if (n <= 0) {
     return -1;
   }
-  std::size_t have = static_cast<std::size_t>(n);
-  while (have < sizeof key && endsInsideKey(key, have)) {
-    const ssize_t more = readReady(key + have, sizeof key - have, 50);
-    if (more <= 0) {
-      break;
-    }
-    have += static_cast<std::size_t>(more);
-  }
-  unsigned char rest[256];
-  while (readReady(rest, sizeof rest, 0) > 0) {
-  }
+  keyTailLength = 0;
+  rememberKeyBytes(key, static_cast<std::size_t>(n));
   return key[0];
 }
 
@@ -216,16 +181,22 @@ void platformPrepareStreams() {
   std::setlocale(LC_CTYPE, "");
   const char *codeset = nl_langinfo(CODESET);
   output = new (outputStorage) TerminalOutputBuf(STDOUT_FILENO, textTargetForCodeset(codeset), codeset);
-  input = new (inputStorage) FdInputBuf(STDIN_FILENO, &std::cout);
+  input = new (inputStorage) FdInputBuf(STDIN_FILENO, &std::cout, finishPause);
   std::cout.rdbuf(output);
   std::cin.rdbuf(input);
   // The input buffer flushes the output itself, and only when it must wait.
   std::cin.tie(nullptr);
   coloursOn = terminalWantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
+  struct termios modes {};
+  keysFromTerminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0;
+  if (keysFromTerminal || coloursOn) {
+    prepareTerminalModes(keysFromTerminal);
+  }
 }
 
 void platformSetTextAttribute(unsigned short attribute) {
   if (coloursOn) {
+    noteColoursChanged();
     std::cout << attributeSequence(attribute, schemeBackground);
   }
 }
@@ -238,6 +209,7 @@ void platformRunColorCommand(const char *command) {
   }
   schemeBackground = background;
   if (coloursOn) {
+    noteColoursChanged();
     std::cout << schemeSequence(background, foreground);
   }
 }
@@ -256,8 +228,10 @@ const char *platformStreamError() {
   return message;
 }
 
+void platformQuietenKeys() { setKeyModes(KeyModes::Quiet, false); }
+
 void platformDiscardTypedInput() {
-  if (isatty(STDIN_FILENO) == 1) {
+  if (keysFromTerminal) {
     if (input != nullptr) {
       input->discardBuffered();
     }
@@ -266,27 +240,29 @@ void platformDiscardTypedInput() {
 }
 
 int platformReadKey() {
-  if (isatty(STDIN_FILENO) != 1 || tcgetattr(STDIN_FILENO, &cookedModes) != 0) {
+  if (!keysFromTerminal) {
     return readLineAsKey();
   }
   // A person waits for the key: everything drawn is on the screen first.
   if (!std::cout.flush()) {
     return -1;
   }
-  rawModes = cookedModes;
-  // No line editing and no echo; Ctrl-S, Ctrl-Q and Ctrl-V are keys too.
-  // Signals stay on, so that Ctrl-C and Ctrl-Z behave as everywhere else.
-  rawModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  rawModes.c_iflag &= ~static_cast<tcflag_t>(IXON);
-  rawModes.c_cc[VMIN] = 1;
-  rawModes.c_cc[VTIME] = 0;
-
-  installHandlers();
-  rawActive = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &rawModes);
+  setKeyModes(KeyModes::Raw, true);
   const int key = readKeyRaw();
-  tcsetattr(STDIN_FILENO, TCSANOW, &cookedModes);
-  rawActive = 0;
-  removeHandlers();
+  if (key < 0) {
+    setKeyModes(KeyModes::Own, true);
+  } else {
+    pauseEnding = true;
+  }
   return key;
+}
+
+void platformEnd() {
+  // Whatever is still on its way to the pause is dropped, not left for the shell.
+  pauseEnding = false;
+  setKeyModes(KeyModes::Own, true);
+  if (coloursChanged()) {
+    std::cout << kDefaultColours;
+  }
+  std::cout.flush();
 }

@@ -208,6 +208,10 @@ void platformRunColorCommand(const char *command) {
   static_cast<void>(std::system(command));
 }
 
+// The console echoes keys only while a line is being read, never while the
+// pictures are drawn.
+void platformQuietenKeys() {}
+
 void platformDiscardTypedInput() {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (isConsole(input)) {
@@ -229,3 +233,6 @@ int platformReadKey() {
   }
   return key;
 }
+
+// The console keeps the last scheme, as the color command leaves it.
+void platformEnd() {}

@@ -42,26 +42,44 @@ def run_piped(data, env=None, timeout=60):
 class Terminal:
     """The viewer in a pseudo-terminal, started as a foreground job: an
     intermediate process stands in for the shell, so that Ctrl-Z can stop
-    the job, and reports the job's process id and end."""
+    the job, and reports the job's process id and end.
 
-    def __init__(self, env=None, cols=100, rows=50):
+    With job_control=False the viewer is itself the session leader, as the
+    first program of a tmux pane or under script(1): nobody can stop it.
+    Signals in `ignored` are ignored when it starts, as nohup does."""
+
+    def __init__(self, env=None, ignored=(), job_control=True):
         report_r, report_w = os.pipe()
         pid, fd = pty.fork()
         if pid == 0:
             os.close(report_r)
-            self._shell(report_w, env or base_env())
+            if job_control:
+                self._shell(report_w, env or base_env(), ignored)
+            self._start(env or base_env(), ignored)
         os.close(report_w)
         self.shell_pid = pid
         self.fd = fd
         self.output = b""
         self.seen = 0
         with os.fdopen(report_r, "rb") as report:
-            self.pid = int(report.readline())
-        self.original_modes = None
+            self.pid = int(report.readline()) if job_control else pid
 
     @staticmethod
-    def _shell(report_w, env):
+    def _start(env, ignored):
         import resource
+        try:
+            # Python ignores these for itself; a shell starts programs without.
+            for sig in (signal.SIGPIPE, signal.SIGXFSZ):
+                signal.signal(sig, signal.SIG_DFL)
+            for sig in ignored:
+                signal.signal(sig, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            os.execve(BIN, [BIN], env)
+        finally:
+            os._exit(98)
+
+    @classmethod
+    def _shell(cls, report_w, env, ignored):
         try:
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
             job = os.fork()
@@ -69,8 +87,7 @@ class Terminal:
                 os.setpgid(0, 0)
                 os.tcsetpgrp(0, os.getpid())
                 signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-                resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-                os.execve(BIN, [BIN], env)
+                cls._start(env, ignored)
             try:
                 os.setpgid(job, job)
             except OSError:
@@ -134,6 +151,18 @@ class Terminal:
         lflag = self.modes()[3]
         return not (lflag & termios.ICANON) and not (lflag & termios.ECHO)
 
+    def is_line_mode(self):
+        lflag = self.modes()[3]
+        return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
+
+    def await_prompt(self, timeout=20):
+        """Reads up to the prompt, then waits, as a person reading the menu
+        would, until the terminal takes a line again."""
+        chunk = self.read_until(PROMPT, timeout)
+        if not self.wait_for(self.is_line_mode, timeout):
+            raise AssertionError("the prompt is shown, but the terminal does not take a line")
+        return chunk
+
     def wait_for(self, predicate, timeout=10):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -155,7 +184,7 @@ class Terminal:
             pid, status = os.waitpid(self.shell_pid, os.WNOHANG)
             if pid:
                 self.drain(0.1)
-                return os.WEXITSTATUS(status)
+                return 128 + os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
         raise AssertionError("the viewer did not end; recent output: %r" % self.output[-400:])
 
     def close(self):

@@ -10,6 +10,8 @@ import unittest
 from session import FAREWELL, PAUSE, PROMPT, Terminal, base_env
 
 SCHEME_3F = b"\x1b]11;rgb:3a/96/dd\x1b\\\x1b]10;rgb:f2/f2/f2\x1b\\\x1b[39;49m"
+SCHEME_0F = b"\x1b]11;rgb:0c/0c/0c\x1b\\"
+DEFAULT_COLOURS = b"\x1b]110\x1b\\\x1b]111\x1b\\\x1b[0m"
 CYAN_HIGHLIGHT = b"\x1b[96;49m"
 NORMAL_ON_SCHEME = b"\x1b[97;49m"
 
@@ -24,7 +26,7 @@ class TerminalCase(unittest.TestCase):
     def setUp(self):
         self.term = Terminal()
         self.addCleanup(self.term.close)
-        self.term.read_until(PROMPT)
+        self.term.await_prompt()
         self.cooked = mode_bits(self.term.modes())
 
     def choose(self, number):
@@ -58,7 +60,7 @@ class MenuAndColours(TerminalCase):
         self.assertGreater(normal, highlight)
         self.assertGreater(drawn.find(PAUSE), normal, "the pause prompt is in the scheme's normal colours")
         self.term.send(b"x")
-        self.term.read_until(PROMPT)
+        self.term.await_prompt()
         self.quit()
 
 
@@ -66,7 +68,7 @@ class ThePause(TerminalCase):
     def test_single_key_without_enter_is_not_echoed(self):
         self.choose(7)
         self.term.send(b"@")
-        after = self.term.read_until(PROMPT)
+        after = self.term.await_prompt()
         self.assertNotIn(b"@", after)
         self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
         self.assertEqual(mode_bits(self.term.modes()), self.cooked, "modes restored after the key")
@@ -87,7 +89,7 @@ class ThePause(TerminalCase):
             with self.subTest(name):
                 self.choose(7)
                 self.term.send(key)
-                self.term.read_until(PROMPT)
+                self.term.await_prompt()
                 # If anything of the key were left over, it would answer this
                 # prompt and the answer would be rejected.
                 self.term.send(b"8\r")
@@ -95,7 +97,7 @@ class ThePause(TerminalCase):
                 self.assertNotIn(b"Invalid", drawn)
                 self.assertTrue(self.term.wait_for(self.term.is_raw))
                 self.term.send(b" ")
-                self.term.read_until(PROMPT)
+                self.term.await_prompt()
         self.quit()
 
     def test_keys_typed_while_drawing_do_not_end_the_pause(self):
@@ -104,7 +106,7 @@ class ThePause(TerminalCase):
         self.assertTrue(self.term.wait_for(self.term.is_raw))
         self.assertNotIn(PROMPT, self.term.drain(0.5), "a key typed ahead ended the pause")
         self.term.send(b"k")
-        self.term.read_until(PROMPT)
+        self.term.await_prompt()
         self.quit()
 
 
@@ -120,7 +122,7 @@ class WaysOut(TerminalCase):
             with self.subTest(signal.Signals(sig).name):
                 term = Terminal()
                 self.addCleanup(term.close)
-                term.read_until(PROMPT)
+                term.await_prompt()
                 cooked = mode_bits(term.modes())
                 term.send(b"7\r")
                 term.read_until(PAUSE)
@@ -138,7 +140,7 @@ class WaysOut(TerminalCase):
         os.kill(self.term.pid, signal.SIGCONT)  # what "fg" does after giving back the terminal
         self.assertTrue(self.term.wait_for(self.term.is_raw), "not raw again after fg")
         self.term.send(b"k")
-        self.term.read_until(PROMPT)
+        self.term.await_prompt()
         self.assertEqual(mode_bits(self.term.modes()), self.cooked)
         self.quit()
 
@@ -158,18 +160,188 @@ class WaysOut(TerminalCase):
         self.assertTrue(self.term.output.endswith(PROMPT + b"\r\n"), self.term.output[-40:])
 
 
+class KeysInPieces(TerminalCase):
+    """Whatever arrives after the key, however late, is part of it: a paste
+    in several writes, or a key split by a slow link."""
+
+    def answer_after(self, number):
+        """The next prompt takes `number` as typed, and nothing else."""
+        self.term.send(b"%d\r" % number)
+        drawn = self.term.read_until(PAUSE)
+        self.assertNotIn(b"Invalid", drawn)
+        return drawn
+
+    def test_a_paste_in_several_writes_is_one_key(self):
+        self.choose(7)
+        paste = b"".join(b"line %d of a pasted text\r" % i for i in range(39)) + b"24\r"
+        for third in (paste[:400], paste[400:800], paste[800:]):
+            self.term.send(third)
+            time.sleep(0.003)
+        after = self.term.await_prompt()
+        self.assertNotIn(b"Invalid", after)
+        self.assertNotIn(b"line", after, "the paste was echoed")
+        self.assertNotIn(FAREWELL, self.term.drain(0.2))
+        self.answer_after(8)
+        self.term.send(b"k")
+        self.term.await_prompt()
+        self.quit()
+
+    def test_a_key_split_by_a_slow_link_is_one_key(self):
+        cases = {
+            "Up arrow, its tail 10 ms late": (b"\x1b", 0.010, b"[A"),
+            "F5, its tail 80 ms late": (b"\x1b[1", 0.080, b"5~"),
+            "a Chinese character, split": ("中".encode()[:1], 0.050, "中".encode()[1:]),
+        }
+        for name, (head, delay, tail) in cases.items():
+            with self.subTest(name):
+                self.choose(7)
+                self.term.send(head)
+                time.sleep(delay)
+                self.term.send(tail)
+                after = self.term.await_prompt()
+                self.assertTrue(after.startswith(b"\r\n\r\n\t===="), "the rest of the key was echoed: %r" % after[:20])
+                self.assertIn(SCHEME_0F, self.answer_after(1), "the rest of the key answered the prompt")
+                self.term.send(b"k")
+                self.term.await_prompt()
+        self.quit()
+
+    def test_a_lone_escape_brings_the_menu_at_once(self):
+        self.choose(7)
+        start = time.monotonic()
+        self.term.send(b"\x1b")
+        self.term.read_until(PROMPT)
+        self.assertLess(time.monotonic() - start, 0.025, "the menu waited for the rest of a key")
+        self.assertTrue(self.term.wait_for(self.term.is_line_mode))
+        self.quit()
+
+    def test_keys_typed_while_drawing_are_not_echoed_into_the_picture(self):
+        self.term.send(b"\x13")  # Ctrl-S: the terminal holds the program's output
+        self.term.send(b"19\r")
+        self.assertTrue(self.term.wait_for(lambda: not self.term.modes()[3] & termios.ECHO),
+                        "echo is on while the entry is drawn")
+        self.assertTrue(self.term.modes()[3] & termios.ISIG, "Ctrl-C must still work")
+        self.term.send(b"qz")
+        time.sleep(0.1)
+        self.term.send(b"\x11")  # Ctrl-Q
+        drawn = self.term.read_until(PAUSE)
+        self.assertNotIn(b"qz", drawn)
+        self.assertNotIn(PROMPT, self.term.drain(0.3), "a key typed while drawing ended the pause")
+        self.term.send(b"k")
+        self.term.await_prompt()
+        self.quit()
+
+
+class Signals(unittest.TestCase):
+    def start_at_pause(self, **options):
+        term = Terminal(**options)
+        self.addCleanup(term.close)
+        term.await_prompt()
+        cooked = mode_bits(term.modes())
+        term.send(b"7\r")
+        term.read_until(PAUSE)
+        self.assertTrue(term.wait_for(term.is_raw))
+        return term, cooked
+
+    def test_every_signal_that_ends_the_program_gives_the_terminal_back(self):
+        for sig in (signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE, signal.SIGXCPU,
+                    signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGTERM, signal.SIGHUP,
+                    signal.SIGQUIT):
+            with self.subTest(signal.Signals(sig).name):
+                term, cooked = self.start_at_pause()
+                os.kill(term.pid, sig)
+                self.assertEqual(term.wait_exit(), 128 + sig)
+                self.assertEqual(mode_bits(term.modes()), cooked)
+                self.assertTrue(term.output.endswith(DEFAULT_COLOURS), term.output[-60:])
+
+    def test_signals_the_parent_ignored_stay_ignored(self):
+        term, _ = self.start_at_pause(ignored=(signal.SIGHUP, signal.SIGINT, signal.SIGTERM))
+        for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+            os.kill(term.pid, sig)
+        term.send(b"\x03")  # Ctrl-C
+        time.sleep(0.2)
+        self.assertEqual(term.job_state(), "S", "an ignored signal ended the program")
+        self.assertTrue(term.is_raw())
+        term.send(b"k")
+        term.await_prompt()
+        term.send(b"24\r")
+        term.read_until(FAREWELL)
+        term.send(b"\r")
+        self.assertEqual(term.wait_exit(), 0)
+
+    def test_ctrl_z_where_nobody_can_stop_the_program_keeps_the_pause(self):
+        term, _ = self.start_at_pause(job_control=False)
+        term.send(b"\x1a")  # Ctrl-Z: the kernel discards the stop
+        self.assertTrue(term.wait_for(term.is_raw), "the pause is no longer raw")
+        time.sleep(0.1)
+        self.assertTrue(term.is_raw())
+        term.send(b"k")
+        after = term.await_prompt()
+        self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
+        term.send(b"24\r")
+        term.read_until(FAREWELL)
+        term.send(b"\r")
+        self.assertEqual(term.wait_exit(), 0)
+
+    def test_stop_and_continue_around_the_end_of_the_pause_leave_line_mode(self):
+        for delay in (0.0, 0.01, 0.02, 0.035, 0.05):
+            with self.subTest(delay=delay):
+                term, cooked = self.start_at_pause()
+                term.send(b"k")
+                time.sleep(delay)
+                os.kill(term.pid, signal.SIGTSTP)
+                self.assertTrue(term.wait_for(lambda: term.job_state() == "T"))
+                os.kill(term.pid, signal.SIGCONT)
+                term.await_prompt()
+                time.sleep(0.1)
+                self.assertEqual(mode_bits(term.modes()), cooked, "raw again at the prompt")
+
+
+class ColoursComeBack(TerminalCase):
+    """The window belongs to the user's shell: its default colours come back
+    on every way out once the program has changed them."""
+
+    def test_after_the_farewell(self):
+        self.choose(9)
+        self.term.send(b"k")
+        self.term.await_prompt()
+        self.quit()
+        self.assertTrue(self.term.output.endswith(DEFAULT_COLOURS), self.term.output[-60:])
+
+    def test_at_the_end_of_input(self):
+        self.choose(9)
+        self.term.send(b"k")
+        self.term.await_prompt()
+        self.term.send(b"\x04")  # Ctrl-D
+        self.assertEqual(self.term.wait_exit(), 0)
+        self.assertTrue(self.term.output.endswith(DEFAULT_COLOURS), self.term.output[-60:])
+
+    def test_at_ctrl_c_on_the_prompt(self):
+        self.choose(9)
+        self.term.send(b"k")
+        self.term.await_prompt()
+        self.term.send(b"\x03")
+        self.assertEqual(self.term.wait_exit(), 128 + signal.SIGINT)
+        self.assertTrue(self.term.output.endswith(DEFAULT_COLOURS), self.term.output[-60:])
+        self.assertEqual(mode_bits(self.term.modes()), self.cooked)
+
+    def test_not_when_nothing_was_recoloured(self):
+        self.term.send(b"\x04")
+        self.assertEqual(self.term.wait_exit(), 0)
+        self.assertNotIn(b"\x1b", self.term.output)
+
+
 class NoColours(unittest.TestCase):
     def test_no_escape_sequences_for_no_color_or_a_dumb_terminal(self):
         for extra in ({"NO_COLOR": "1"}, {"TERM": "dumb"}):
             with self.subTest(extra):
                 term = Terminal(env=base_env(**extra))
                 self.addCleanup(term.close)
-                term.read_until(PROMPT)
+                term.await_prompt()
                 term.send(b"9\r")
                 term.read_until(PAUSE)
                 self.assertTrue(term.wait_for(term.is_raw))
                 term.send(b"k")
-                term.read_until(PROMPT)
+                term.await_prompt()
                 term.send(b"24\r")
                 term.read_until(FAREWELL)
                 term.send(b"\r")
@@ -179,7 +351,7 @@ class NoColours(unittest.TestCase):
     def test_empty_no_color_keeps_colours(self):
         term = Terminal(env=base_env(NO_COLOR=""))
         self.addCleanup(term.close)
-        term.read_until(PROMPT)
+        term.await_prompt()
         term.send(b"9\r")
         self.assertIn(SCHEME_3F, term.read_until(PAUSE))
 
