@@ -11,19 +11,6 @@ const unsigned kPalette[16] = {
     0x767676, 0x3B78FF, 0x16C60C, 0x61D6D6, 0xE74856, 0xB4009E, 0xF9F1A5, 0xF2F2F2,
 };
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 // Windows colour bits are blue 1, green 2, red 4; ANSI's are red 1,
 // green 2, blue 4.  Intensity selects the bright range.
 int ansiColour(unsigned nibble) {
@@ -47,26 +34,6 @@ bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char 
     return false;
   }
   return term == nullptr || std::strcmp(term, "dumb") != 0;
-}
-
-bool parseColorCommand(const char *command, int *background, int *foreground) {
-  const char prefix[] = "color ";
-  if (std::strncmp(command, prefix, sizeof prefix - 1) != 0) {
-    return false;
-  }
-  const char *code = command + sizeof prefix - 1;
-  if (std::strlen(code) != 2) {
-    return false;
-  }
-  const int bg = hexDigit(code[0]);
-  const int fg = hexDigit(code[1]);
-  // The command itself refuses equal colours; so do we.
-  if (bg < 0 || fg < 0 || bg == fg) {
-    return false;
-  }
-  *background = bg;
-  *foreground = fg;
-  return true;
 }
 
 std::string schemeSequence(int background, int foreground) {

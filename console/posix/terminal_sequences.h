@@ -6,13 +6,11 @@
 
 #include <string>
 
+#include "console/color_command.h"
+
 // Whether colour sequences may be written at all: only to a terminal, and
 // not when NO_COLOR is set to something or the terminal is "dumb".
 bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char *term);
-
-// The scheme digits of a "color XY" command (background, foreground), or
-// false when the command names no valid scheme.
-bool parseColorCommand(const char *command, int *background, int *foreground);
 
 // The sequence that recolours the whole window to the scheme and makes
 // plain text use it.

@@ -1,5 +1,6 @@
-// The console on Windows: colours through the console API, the scheme
-// through the command interpreter's "color", the keystroke through _getch.
+// The console on Windows, all through the console API: the colours, the
+// scheme that recolours the whole window as the "color" command does, and
+// the keystroke as one console input event.
 // The program's text is UTF-8.  A console is given it as UTF-16 through the
 // wide-character API, so it is legible whatever code page the console
 // uses, and the console's code page is never changed (that would outlive
@@ -16,8 +17,6 @@
 #endif
 #include <windows.h>
 
-#include <conio.h>
-
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -27,6 +26,7 @@
 #include <new>
 #include <streambuf>
 
+#include "console/color_command.h"
 #include "console/line_key.h"
 
 namespace {
@@ -151,6 +151,26 @@ private:
 // destroyed, so the buffer under it must never be.
 alignas(WindowsOutputBuf) unsigned char outputStorage[sizeof(WindowsOutputBuf)];
 WindowsOutputBuf *output = nullptr;
+// A console read that failed at the pause.
+DWORD inputError = 0;
+
+// Shift, Ctrl, Alt and the lock keys are half of a keystroke: the key
+// pressed with them ends the pause, or Shift+A would leave its A behind.
+bool isModifier(WORD key) {
+  switch (key) {
+  case VK_SHIFT:
+  case VK_CONTROL:
+  case VK_MENU:
+  case VK_LWIN:
+  case VK_RWIN:
+  case VK_CAPITAL:
+  case VK_NUMLOCK:
+  case VK_SCROLL:
+    return true;
+  default:
+    return false;
+  }
+}
 
 // The system's own words for an error, without the line break it ends in.
 void describe(DWORD error, char *text, DWORD size) {
@@ -184,6 +204,12 @@ const char *platformStreamError() {
     std::snprintf(message, sizeof message, "write error: %s", reason);
     return message;
   }
+  if (inputError != 0) {
+    char reason[200];
+    describe(inputError, reason, sizeof reason);
+    std::snprintf(message, sizeof message, "read error: %s", reason);
+    return message;
+  }
   if (std::ferror(stdin) != 0) {
     std::snprintf(message, sizeof message, "read error: %s", std::strerror(errno != 0 ? errno : EIO));
     return message;
@@ -201,11 +227,24 @@ void platformSetTextAttribute(unsigned short attribute) {
 }
 
 void platformRunColorCommand(const char *command) {
-  if (!coloursOn) {
+  int background = 0;
+  int foreground = 0;
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!coloursOn || !parseColorCommand(command, &background, &foreground) || !isConsole(handle)) {
     return;
   }
+  // Text still buffered was written in the old colours.
   std::cout.flush();
-  static_cast<void>(std::system(command));
+  // What "color" does, without starting a command interpreter: every cell
+  // of the screen buffer takes the scheme, and so does text written after.
+  const auto attribute = static_cast<WORD>(background * 16 + foreground);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    DWORD filled = 0;
+    FillConsoleOutputAttribute(handle, attribute, cells, COORD{0, 0}, &filled);
+  }
+  SetConsoleTextAttribute(handle, attribute);
 }
 
 // The console echoes keys only while a line is being read, never while the
@@ -220,18 +259,36 @@ void platformDiscardTypedInput() {
 }
 
 int platformReadKey() {
-  // Without a console _getch returns at once, every time: the loop would
-  // spin.  A line stands for the key then.
-  if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  // Without a console there are no key events: a line stands for the key.
+  if (!isConsole(input)) {
     return readLineAsKey();
   }
-  const int key = _getch();
-  // An arrow or function key is a prefix and a code: take both, or the
-  // code would end the next pause by itself.
-  if (key == 0 || key == 0xE0) {
-    static_cast<void>(_getch());
+  // A person waits for the key: everything drawn is on the screen first.
+  if (!std::cout.flush()) {
+    return -1;
   }
-  return key;
+  FlushConsoleInputBuffer(input);
+  // The first key pressed ends the pause, whatever it is: an arrow, a
+  // character outside the code page, the first of an IME's characters.
+  // Ctrl-C is no key event while the console processes input: it ends the
+  // program as everywhere else, and the input mode was never changed.
+  for (;;) {
+    INPUT_RECORD record;
+    DWORD count = 0;
+    if (ReadConsoleInputW(input, &record, 1, &count) == 0) {
+      inputError = GetLastError();
+      return -1;
+    }
+    if (count == 1 && record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+        !isModifier(record.Event.KeyEvent.wVirtualKeyCode)) {
+      // The rest of the key (a surrogate pair, an IME's string) and of a
+      // paste would otherwise answer the next prompt.
+      FlushConsoleInputBuffer(input);
+      const wchar_t c = record.Event.KeyEvent.uChar.UnicodeChar;
+      return c != 0 ? static_cast<int>(c) : static_cast<int>(record.Event.KeyEvent.wVirtualKeyCode);
+    }
+  }
 }
 
 // The console keeps the last scheme, as the color command leaves it.

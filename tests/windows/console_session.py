@@ -5,11 +5,12 @@ Wine's console follows the pane's locale (a private zh_CN.UTF-8, so its
 code page is 936) and shows the console's colours as terminal colours,
 which tmux keeps for capture-pane -e.  One session walks through the menu
 and checks, in order: the menu's Chinese text is legible; entry 9 turns the
-window aqua; a single key without Enter ends the pause and is not echoed;
-keys typed while an entry is drawn are dropped; an arrow key ends a pause
-and leaves nothing behind for the next one;
-entry 24 draws its farewell in the highlight colour, does not pause, and
-exits with status 0 after Enter.  A second session with NO_COLOR set shows
+whole window aqua, the menu written before it included; a single key
+without Enter ends the pause, once, and is not echoed; keys typed while an
+entry is drawn are dropped; an arrow key and a Chinese character each end
+a pause once and leave nothing behind for the next prompt; entry 24 draws
+its farewell in the highlight colour, does not pause, and exits with status
+0 after Enter.  Another session ends with Ctrl-C at the pause.  A second session with NO_COLOR set shows
 no colour at all, and a third, in a locale whose console code page (437)
 has no Chinese, still shows the menu's Chinese.  Last, long_text.exe
 writes Chinese rows whose characters straddle the output buffer's fills.
@@ -89,8 +90,9 @@ class Pane:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
 
 
-def colours_at(screen, needle):
-    """(foreground, background) SGR numbers where the last needle starts.
+def colours_at(screen, needle, first=False):
+    """(foreground, background) SGR numbers where the last needle starts,
+    or the first with first=True.
 
     capture-pane -e writes a sequence only where the colours change, so the
     state is followed through the whole capture."""
@@ -125,15 +127,26 @@ def colours_at(screen, needle):
                     bg = value
                 i += 2 if len(codes) > i + 1 and codes[i + 1] == 5 else 4
             i += 1
-    index = "".join(plain).rfind(needle)
+    text = "".join(plain)
+    index = text.find(needle) if first else text.rfind(needle)
     if index < 0:
         return None
     return states[index]
 
 
-def wait_colours(pane, needle, fg, bg):
+def wait_colours(pane, needle, fg, bg, first=False):
     pane.wait(f"{needle!r} in colours fg {fg} bg {bg}",
-              lambda s: colours_at(s, needle) == (fg, bg), escapes=True)
+              lambda s: colours_at(s, needle, first) == (fg, bg), escapes=True)
+
+
+def expect_once(pane, text, count):
+    """`text` is on the screen `count` times, and stays so: a key that ends
+    a pause brings the menu back once, not once per byte or event."""
+    pane.wait_count(text, count)
+    time.sleep(1.0)
+    screen = pane.text()
+    if screen.count(text) != count or "Invalid" in screen:
+        raise Failure(f"expected {count} x {text!r} and no rejection:\n{tail(screen)}")
 
 
 def menu_chinese(posix_exe, env):
@@ -175,10 +188,13 @@ def walk_through_menu(windows_exe, posix_exe, env):
         pane.keys("9", "Enter", "z")
         pane.wait_count("Press ANY key to return to the Menu.", 1)
         wait_colours(pane, "Press ANY key", FG_BRIGHT_WHITE, BG_AQUA)
+        # The whole window: the first menu, written before, takes the scheme.
+        wait_colours(pane, "Please choose:", FG_BRIGHT_WHITE, BG_AQUA, first=True)
 
-        # One key, no Enter, ends the pause; it is not echoed.
+        # One key, no Enter, ends the pause, once; it is not echoed.
         pane.type("x")
-        screen = pane.wait_count("Please choose:", 2)
+        expect_once(pane, "Please choose:", 2)
+        screen = pane.text()
         for line in screen.splitlines():
             if "Press ANY key" in line and not line.rstrip().endswith("Menu."):
                 raise Failure(f"the key was echoed after the pause prompt: {line!r}")
@@ -191,12 +207,19 @@ def walk_through_menu(windows_exe, posix_exe, env):
         pane.keys("Enter")
         pane.wait_count("Press ANY key to return to the Menu.", 2)
         pane.keys("Up")
-        pane.wait_count("Please choose:", 3)
+        expect_once(pane, "Please choose:", 3)
         pane.type("5")
         pane.keys("Enter")
         pane.wait_count("Press ANY key to return to the Menu.", 3)
         pane.type("y")
         pane.wait_count("Please choose:", 4)
+
+        # A Chinese character, two bytes on code page 936, is one key too.
+        pane.type("6")
+        pane.keys("Enter")
+        pane.wait_count("Press ANY key to return to the Menu.", 4)
+        pane.type("中")
+        expect_once(pane, "Please choose:", 5)
 
         # Entry 24: purple window, farewell in bright cyan, no pause.
         pane.type("24")
@@ -208,12 +231,30 @@ def walk_through_menu(windows_exe, posix_exe, env):
         wait_colours(pane, "Thank you! ~~Bye~~", FG_BRIGHT_CYAN, BG_PURPLE)
         if "exit status" in screen:
             raise Failure("the program ended before Enter")
-        if screen.count("Press ANY key") != 3:
+        if screen.count("Press ANY key") != 4:
             raise Failure("entry 24 paused like a picture")
         pane.keys("Enter")
         screen = pane.wait("the exit", lambda s: "exit status" in s)
         if "exit status 0" not in screen:
             raise Failure(f"the exit status was not 0:\n{tail(screen)}")
+    finally:
+        pane.close()
+
+
+def walk_ctrl_c_at_the_pause(windows_exe, env):
+    pane = start("ctrl-c", windows_exe, env, "-u NO_COLOR")
+    try:
+        pane.wait_count("Please choose:", 1)
+        pane.type("9")
+        pane.keys("Enter")
+        pane.wait_count("Press ANY key to return to the Menu.", 1)
+        time.sleep(0.5)
+        pane.keys("C-c")
+        # Taken as a key, it would bring the menu back and the program would
+        # wait on.  (Wine reports the end as status 0, Windows as 0xC000013A.)
+        screen = pane.wait("the end of the program", lambda s: "exit status" in s or s.count("Please choose:") > 1)
+        if screen.count("Please choose:") != 1:
+            raise Failure(f"Ctrl-C was taken as a key:\n{tail(screen)}")
     finally:
         pane.close()
 
@@ -298,6 +339,7 @@ def main(argv):
     env.pop("TMUX", None)
     failed = 0
     for name, walk in (("colours, keys and exit", lambda: walk_through_menu(windows_exe, posix_exe, env)),
+                       ("Ctrl-C at the pause", lambda: walk_ctrl_c_at_the_pause(windows_exe, env)),
                        ("NO_COLOR", lambda: walk_without_colour(windows_exe, env)),
                        ("code page 437, empty NO_COLOR", lambda: walk_on_western_console(windows_exe, posix_exe, env)),
                        ("characters across buffer fills", lambda: walk_long_text(long_text_exe, env))):

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The .exe must run on a bare Windows: it may import only DLLs that every
-# Windows has, never the MinGW runtime (libstdc++, libgcc, winpthread).
+# Windows has, never the MinGW runtime (libstdc++, libgcc, winpthread).  It
+# starts no command interpreter: nothing that runs a command is imported.
 # Usage: self_contained.sh EXE
 set -euo pipefail
 exe=$1
 objdump=x86_64-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || objdump=objdump
 
-imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+listing=$("$objdump" -p "$exe")
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$listing")
 if [ -z "$imports" ]; then
   echo "FAIL self-contained: no imports found in $exe" >&2
   exit 1
@@ -22,5 +24,15 @@ while read -r dll; do
       ;;
   esac
 done <<<"$imports"
-[ $status -eq 0 ] && echo "ok   self-contained: $(paste -sd ' ' <<<"$imports")"
+# The functions imported, one name per line, from the import tables.
+functions=$(awk '/DLL Name:/ { table = 1; next } table && /^[[:space:]]*$/ { table = 0 } table && $1 ~ /^[0-9a-f]+$/ { print $NF }' <<<"$listing")
+for runner in system _system _wsystem _popen _wpopen _spawnl _spawnlp _spawnv _spawnvp CreateProcessA CreateProcessW \
+  ShellExecuteA ShellExecuteW WinExec; do
+  if grep -qx "$runner" <<<"$functions"; then
+    echo "FAIL self-contained: $exe imports $runner, which starts other programs" >&2
+    status=1
+  fi
+done
+[ -n "$functions" ] || { echo "FAIL self-contained: no imported functions found in $exe" >&2; status=1; }
+[ $status -eq 0 ] && echo "ok   self-contained: $(paste -sd ' ' <<<"$imports"), starts no other program"
 exit $status
