@@ -26,6 +26,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 PROMPT = b"Please choose:"
@@ -129,6 +130,14 @@ def start_to_menu_ms(program, runs, env):
     return times
 
 
+def wait_for_line_mode(fd, deadline_s=5.0):
+    end = time.monotonic() + deadline_s
+    while not termios.tcgetattr(fd)[3] & termios.ICANON:
+        if time.monotonic() > end:
+            sys.exit("the terminal did not take a line again after the pause")
+        time.sleep(0.002)
+
+
 def key_to_menu_ms(program, keys, env):
     """Milliseconds from a key at the pause to the whole next menu and prompt."""
     master, slave = pty.openpty()
@@ -139,6 +148,9 @@ def key_to_menu_ms(program, keys, env):
     try:
         rest = read_until(master, PROMPT, b"")
         for i in range(keys + 5):
+            # As a person would, type the number once the prompt takes a
+            # line again: until then the pause drops what comes in.
+            wait_for_line_mode(master)
             os.write(master, b"%d\n" % (i % 23 + 1))
             rest = read_until(master, PAUSE, rest)
             # The key is written only once the pause prompt is on screen,
@@ -148,6 +160,7 @@ def key_to_menu_ms(program, keys, env):
             rest = read_until(master, PROMPT, rest)
             if i >= 5:  # the first few warm the caches
                 times.append((time.perf_counter() - start) * 1000)
+        wait_for_line_mode(master)
         os.write(master, b"24\n\n")
         child.wait(timeout=5)
     finally:
