@@ -9,7 +9,7 @@ FUZZ_CXX     ?= clang++
 # A hang fails the run: no single input may take this long.
 FUZZ_TIMEOUT ?= 10
 FUZZ_FLAGS   := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-                -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -I.
+                -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror -I.
 
 # The menu loop is built with the test console.
 FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cpp \
@@ -23,7 +23,7 @@ FUZZ_LOCALES        := $(FUZZ_BUILD)/locale/zh_TW.BIG5
 PACKAGE_BUILD ?= build-package
 PREFIX        ?= /usr/local
 
-.PHONY: test-fuzz fuzz-build test-package install package bench
+.PHONY: test-fuzz fuzz-build test-package install package bench clean-fuzz-package
 
 $(FUZZ_BUILD)/obj/%.o: %.cpp
 	@mkdir -p $(dir $@)
@@ -51,19 +51,19 @@ test-fuzz: fuzz-build
 
 test-package:
 	@scripts/ensure-deps.sh package
-	scripts/check-package.sh $(PACKAGE_BUILD)
+	JOBS=$(JOBS) scripts/check-package.sh $(PACKAGE_BUILD)
 
 # The program and its manual page under $(PREFIX) (bin/, share/man/man1/).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, left in $(PACKAGE_BUILD)/.
-package:
-	@scripts/ensure-deps.sh package
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(PACKAGE_BUILD) -j 2
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+# The Debian package, built and checked, left in $(PACKAGE_BUILD)/.
+package: test-package
 
 bench: build
 	@scripts/ensure-deps.sh bench
 	bench/bench.py $(BUILD)/vellumorascopia
+
+clean: clean-fuzz-package
+clean-fuzz-package:
+	rm -rf $(FUZZ_BUILD) $(PACKAGE_BUILD)

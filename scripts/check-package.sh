@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program for installation, installs it into a scratch prefix,
-# builds the Debian package and unpacks it into a scratch root, and checks
-# both hold a binary that runs and a manual page that renders cleanly.
+# builds the Debian package (left in BUILD_DIR) and unpacks it into a
+# scratch root, and checks both hold a binary that runs, a manual page that
+# renders cleanly and the bash completion.
 # With VELLUM_DPKG_INSTALL=1 the package is also installed into the system
 # with dpkg, run, and removed again.
 # Usage: check-package.sh [BUILD_DIR]
@@ -21,6 +22,12 @@ check_runs() {
   grep -q '~~Bye~~' <<<"$out" || fail "$binary did not say goodbye"
 }
 
+check_completion() {
+  local file=$1
+  [ -f "$file" ] || fail "no bash completion at $file"
+  grep -q 'complete -F _vellumorascopia vellumorascopia' "$file" || fail "$file completes nothing"
+}
+
 check_manual() {
   local page=$1 warnings
   [ -f "$page" ] || fail "no manual page at $page"
@@ -30,12 +37,13 @@ check_manual() {
 }
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j 2 >/dev/null
+cmake --build "$build" -j "${JOBS:-2}" >/dev/null
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 [ -x "$scratch/prefix/bin/vellumorascopia" ] || fail "cmake --install put no bin/vellumorascopia"
 check_runs "$scratch/prefix/bin/vellumorascopia"
 check_manual "$scratch/prefix/share/man/man1/vellumorascopia.1"
+check_completion "$scratch/prefix/share/bash-completion/completions/vellumorascopia"
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/vellumorascopia_*.deb)
@@ -45,6 +53,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 check_runs "$scratch/root/usr/bin/vellumorascopia"
 page=$(ls "$scratch"/root/usr/share/man/man1/vellumorascopia.1* 2>/dev/null | head -n 1)
 check_manual "${page:-$scratch/root/usr/share/man/man1/vellumorascopia.1}"
+check_completion "$scratch/root/usr/share/bash-completion/completions/vellumorascopia"
 
 if [ "${VELLUM_DPKG_INSTALL:-}" = 1 ]; then
   dpkg -s vellumorascopia >/dev/null 2>&1 && fail "vellumorascopia is already installed; not touching it"
@@ -55,4 +64,4 @@ if [ "${VELLUM_DPKG_INSTALL:-}" = 1 ]; then
   left=$(ls /usr/bin/vellumorascopia /usr/share/man/man1/vellumorascopia.1* 2>/dev/null || true)
   [ -z "$left" ] || fail "dpkg -r left files behind: $left"
 fi
-echo "Package $(basename "$deb"): installs, runs and carries its manual page"
+echo "Package $(basename "$deb"): installs, runs and carries its manual page and bash completion"

@@ -2,11 +2,37 @@
 #include <iostream>
 
 #include "console/console_platform.h"
+#include "shell/command_line.h"
 #include "shell/menu_loop.h"
 
-int main(int /*argc*/, char * /*argv*/[]) {
+int main(int argc, char *argv[]) {
+  const CommandLine command = readCommandLine(argc, argv);
+  if (command.request == Request::Wrong) {
+    std::fprintf(stderr, "vellumorascopia: '%s': %s; try 'vellumorascopia --help'\n", command.word,
+                 command.problem);
+    return 2;
+  }
   platformPrepareStreams();
-  const int status = runMenu();
+  int status = 0;
+  switch (command.request) {
+  case Request::Menu:
+    status = runMenu();
+    break;
+  case Request::Entry:
+    drawEntry(command.entry);
+    break;
+  case Request::List:
+    listEntries();
+    break;
+  case Request::Help:
+    std::cout << kUsage;
+    break;
+  case Request::Version:
+    std::cout << "vellumorascopia " VELLUM_VERSION "\n";
+    break;
+  case Request::Wrong:
+    break;
+  }
   platformEnd();
   std::cout.flush();
   // Lost output or a failed read is never success.

@@ -12,9 +12,11 @@ namespace {
 
 void sayFarewell() { std::cout << "\n\tThank you! ~~Bye~~\n" << '\n'; }
 
-// One menu entry: the window's scheme, the highlight for its pictures, the
-// pictures in order, and the normal text of the scheme to return to.
+// One menu entry: its name in the menu, the window's scheme, the highlight
+// for its pictures, the pictures in order, and the normal text of the
+// scheme to return to.
 struct MenuEntry {
+  const char *label;
   const char *colorCommand;
   void (*highlight)();
   void (*pictures[2])();
@@ -22,30 +24,30 @@ struct MenuEntry {
 };
 
 const MenuEntry kMenuEntries[] = {
-    /*  1 */ {"color 0f", setRedonBlack, {print520, nullptr}, setWhiteonBlack},
-    /*  2 */ {"color 1f", setCayonon1f, {printBear, printMissyou}, setWhiteon1f},
-    /*  3 */ {"color 3f", setYellowon3f, {printHorse, nullptr}, setWhiteon3f},
-    /*  4 */ {"color 3f", setCayonon3f, {printBird, nullptr}, setWhiteon3f},
-    /*  5 */ {"color 4f", setCayonon4f, {printKitty, nullptr}, setWhiteon4f},
-    /*  6 */ {"color 5f", setCayonon5f, {printMouse, printLion}, setWhiteon5f},
-    /*  7 */ {"color 3f", setCayonon3f, {printLady, nullptr}, setWhiteon3f},
-    /*  8 */ {"color 3f", setCayonon3f, {printBuddha, nullptr}, setWhiteon3f},
-    /*  9 */ {"color 3f", setCayonon3f, {printHeart, printLove}, setWhiteon3f},
-    /* 10 */ {"color 6f", setCayonon6f, {printCupid, nullptr}, setWhiteon6f},
-    /* 11 */ {"color 2f", setCayonon2f, {printCouple, nullptr}, setWhiteon2f},
-    /* 12 */ {"color 1f", setCayonon1f, {printGirlFace, nullptr}, setWhiteon1f},
-    /* 13 */ {"color 4f", setCayonon4f, {printGirl, nullptr}, setWhiteon4f},
-    /* 14 */ {"color 3f", setCayonon3f, {printBoy, nullptr}, setWhiteon3f},
-    /* 15 */ {"color 4f", setCayonon4f, {printPinocchio, nullptr}, setWhiteon4f},
-    /* 16 */ {"color 9f", setGreenon9f, {printBoat, nullptr}, setWhiteon9f},
-    /* 17 */ {"color 3f", setCayonon3f, {printCar, printCar_Kivo}, setWhiteon3f},
-    /* 18 */ {"color 6f", setCayonon6f, {printPlane, nullptr}, setWhiteon6f},
-    /* 19 */ {"color 2f", setCayonon2f, {printSword, nullptr}, setWhiteon2f},
-    /* 20 */ {"color 1f", setCayonon1f, {printWhiteHouse, nullptr}, setWhiteon1f},
-    /* 21 */ {"color 4f", setWhiteon4f, {Church, Temple}, setWhiteon4f},
-    /* 22 */ {"color 3f", setCayonon3f, {Home, printBook}, setWhiteon3f},
-    /* 23 */ {"color 4f", setCayonon4f, {printSquidward, nullptr}, setWhiteon4f},
-    /* 24 */ {"color 5f", setCayonon5f, {printBuddha, sayFarewell}, setWhiteon5f},
+    /*  1 */ {"520中国", "color 0f", setRedonBlack, {print520, nullptr}, setWhiteonBlack},
+    /*  2 */ {"Bear", "color 1f", setCayonon1f, {printBear, printMissyou}, setWhiteon1f},
+    /*  3 */ {"Horse", "color 3f", setYellowon3f, {printHorse, nullptr}, setWhiteon3f},
+    /*  4 */ {"Bird", "color 3f", setCayonon3f, {printBird, nullptr}, setWhiteon3f},
+    /*  5 */ {"Kitty", "color 4f", setCayonon4f, {printKitty, nullptr}, setWhiteon4f},
+    /*  6 */ {"Mouse & Lion", "color 5f", setCayonon5f, {printMouse, printLion}, setWhiteon5f},
+    /*  7 */ {"Lady", "color 3f", setCayonon3f, {printLady, nullptr}, setWhiteon3f},
+    /*  8 */ {"Buddha", "color 3f", setCayonon3f, {printBuddha, nullptr}, setWhiteon3f},
+    /*  9 */ {"Heart", "color 3f", setCayonon3f, {printHeart, printLove}, setWhiteon3f},
+    /* 10 */ {"Cupid", "color 6f", setCayonon6f, {printCupid, nullptr}, setWhiteon6f},
+    /* 11 */ {"Couple", "color 2f", setCayonon2f, {printCouple, nullptr}, setWhiteon2f},
+    /* 12 */ {"Girl's Face", "color 1f", setCayonon1f, {printGirlFace, nullptr}, setWhiteon1f},
+    /* 13 */ {"Girl", "color 4f", setCayonon4f, {printGirl, nullptr}, setWhiteon4f},
+    /* 14 */ {"Boy", "color 3f", setCayonon3f, {printBoy, nullptr}, setWhiteon3f},
+    /* 15 */ {"Pinocchio", "color 4f", setCayonon4f, {printPinocchio, nullptr}, setWhiteon4f},
+    /* 16 */ {"Boat", "color 9f", setGreenon9f, {printBoat, nullptr}, setWhiteon9f},
+    /* 17 */ {"Cars", "color 3f", setCayonon3f, {printCar, printCar_Kivo}, setWhiteon3f},
+    /* 18 */ {"Plane", "color 6f", setCayonon6f, {printPlane, nullptr}, setWhiteon6f},
+    /* 19 */ {"Sword", "color 2f", setCayonon2f, {printSword, nullptr}, setWhiteon2f},
+    /* 20 */ {"WhiteHouse", "color 1f", setCayonon1f, {printWhiteHouse, nullptr}, setWhiteon1f},
+    /* 21 */ {"Church & Temple", "color 4f", setWhiteon4f, {Church, Temple}, setWhiteon4f},
+    /* 22 */ {"Book", "color 3f", setCayonon3f, {Home, printBook}, setWhiteon3f},
+    /* 23 */ {"Squidward", "color 4f", setCayonon4f, {printSquidward, nullptr}, setWhiteon4f},
+    /* 24 */ {"Exit", "color 5f", setCayonon5f, {printBuddha, sayFarewell}, setWhiteon5f},
 };
 
 constexpr int kExitEntry = 24;
@@ -73,8 +75,7 @@ int readChoice() {
   }
 }
 
-void applyEntry(const MenuEntry &entry) {
-  platformRunColorCommand(entry.colorCommand);
+void drawPictures(const MenuEntry &entry) {
   entry.highlight();
   for (void (*picture)() : entry.pictures) {
     if (picture != nullptr) {
@@ -84,14 +85,19 @@ void applyEntry(const MenuEntry &entry) {
   entry.normal();
 }
 
+void applyEntry(const MenuEntry &entry) {
+  platformRunColorCommand(entry.colorCommand);
+  drawPictures(entry);
+}
+
 // Input has ended: leave the cursor on a fresh line for the shell prompt.
 int endOfInput() {
   std::cout << '\n';
   return 0;
 }
 
-} // namespace
-
+// The pause after a picture: waits for one keystroke.  Returns false when
+// input has ended instead.
 bool selection() {
   platformDiscardTypedInput();
   std::cout << "\n\t Press ANY key to return to the Menu.";
@@ -99,6 +105,8 @@ bool selection() {
   std::cout << "\n";
   return key != -1;
 }
+
+} // namespace
 
 int runMenu() {
   for (;;) {
@@ -122,5 +130,14 @@ int runMenu() {
     if (!selection()) {
       return 0;
     }
+  }
+}
+
+void drawEntry(int number) { drawPictures(kMenuEntries[number - 1]); }
+
+void listEntries() {
+  int number = 0;
+  for (const MenuEntry &entry : kMenuEntries) {
+    std::cout << ++number << "  " << entry.label << '\n';
   }
 }

@@ -6,8 +6,11 @@
 // Returns the exit status, 0.
 int runMenu();
 
-// The pause after a picture: waits for one keystroke.  Returns false when
-// input has ended instead.
-bool selection();
+// One entry's pictures in its highlight colour, as the menu draws them, but
+// on the window's own colours: no scheme, no menu, no pause, no input.
+void drawEntry(int number);
+
+// The entries as the menu names them, one per line: "3  Horse".
+void listEntries();
 
 #endif

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 
 #include "console/console_colors.h"
+#include "picture_measure.h"
 
 namespace {
 
@@ -91,20 +90,12 @@ const Setter kSetters[] = {
     {"setMagentaonD", setMagentaonD, 0xDD},
 };
 
-std::string markersOf(void (*setter)()) {
-  std::ostringstream out;
-  std::streambuf *saved = std::cout.rdbuf(out.rdbuf());
-  setter();
-  std::cout.rdbuf(saved);
-  return out.str();
-}
-
 class SetterTest : public testing::TestWithParam<Setter> {};
 
 TEST_P(SetterTest, SetsItsAttributeOnce) {
   char expected[16];
   std::snprintf(expected, sizeof expected, "<attr %02X>", GetParam().attribute);
-  EXPECT_EQ(markersOf(GetParam().setter), expected);
+  EXPECT_EQ(measure::capture(GetParam().setter), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, SetterTest, testing::ValuesIn(kSetters),

@@ -121,6 +121,20 @@ TEST(MenuLoop, EachEntryDrawsItsSchemeHighlightPicturesAndNormalText) {
   }
 }
 
+int drawnEntry = 0;
+
+TEST(MenuLoop, AnEntryAloneIsDrawnAsInTheMenuButOnTheWindowsOwnColours) {
+  for (int n = 1; n <= 24; ++n) {
+    SCOPED_TRACE("entry " + std::to_string(n));
+    drawnEntry = n;
+    const std::string alone = measure::capture([] { drawEntry(drawnEntry); });
+    const std::string inMenu = n == 24 ? Transcript().farewell().text : Transcript().entry(n).text;
+    // The menu's entry starts by recolouring the window; alone it does not.
+    const std::size_t scheme = inMenu.find('>', inMenu.find("<color")) + 1;
+    EXPECT_EQ(alone, inMenu.substr(scheme));
+  }
+}
+
 TEST(MenuLoop, ReadsNumbersAsFormattedInput) {
   struct Case {
     const char *name;

@@ -7,6 +7,7 @@
 
 #include "picture_measure.h"
 #include "shell/menu.h"
+#include "shell/menu_loop.h"
 
 namespace {
 
@@ -61,11 +62,14 @@ TEST(Menu, EveryLineIsATabAndSixtyFourColumns) {
   EXPECT_NE(closing[46], '*');
 }
 
+// The entries' names, by number.
+const char *const kLabels[] = {"520中国", "Bear",   "Horse",     "Bird",       "Kitty",
+                               "Mouse & Lion", "Lady", "Buddha", "Heart", "Cupid", "Couple", "Girl's Face",
+                               "Girl",    "Boy",    "Pinocchio", "Boat",       "Cars",
+                               "Plane",   "Sword",  "WhiteHouse", "Church & Temple", "Book", "Squidward", "Exit"};
+
 TEST(Menu, EntriesStandOnTheGrid) {
-  const char *const labels[] = {"520中国", "Bear",   "Horse",     "Bird",       "Kitty",
-                                "Mouse & Lion", "Lady", "Buddha", "Heart", "Cupid", "Couple", "Girl's Face",
-                                "Girl",    "Boy",    "Pinocchio", "Boat",       "Cars",
-                                "Plane",   "Sword",  "WhiteHouse", "Church & Temple", "Book", "Squidward", "Exit"};
+  const char *const *labels = kLabels;
   const int dotColumns[] = {9, 28, 44}; // counted from the box's left "$" at column 8
   const std::vector<std::string> lines = measure::splitLines(measure::capture(showMenu));
   for (int n = 1; n <= 24; ++n) {
@@ -80,6 +84,14 @@ TEST(Menu, EntriesStandOnTheGrid) {
   for (std::size_t i = 4; i <= 20; ++i) {
     EXPECT_EQ(measure::textAtColumn(lines[i], 8).substr(0, 1), "$");
     EXPECT_EQ(measure::textAtColumn(lines[i], 71), "$");
+  }
+}
+
+TEST(Menu, TheListNamesEveryEntryAsTheMenuDoes) {
+  const std::vector<std::string> lines = measure::splitLines(measure::capture(listEntries));
+  ASSERT_EQ(lines.size(), 25u); // 24 lines and nothing after the last newline
+  for (int n = 1; n <= 24; ++n) {
+    EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], std::to_string(n) + "  " + kLabels[n - 1]);
   }
 }
 

@@ -61,10 +61,11 @@ TEST(AttributeSequence, MapsWindowsBitsToSgr) {
       {0x9A, 9, "\033[92;49m"},  // green on light blue
       {0x5F, 5, "\033[97;49m"},  // normal text of scheme 5f
       {0x1D, 1, "\033[95;49m"},  // magenta
-      {0x3B, -1, "\033[96;46m"}, // before any scheme: explicit background
+      {0x3B, -1, "\033[96;49m"}, // before any scheme: the window's own background
       {0x10, 3, "\033[30;44m"},  // black on blue, not the scheme's background
       {0xF0, 3, "\033[30;107m"}, // bright white background
-      {0xCC, -1, "\033[91;101m"},
+      {0xCC, -1, "\033[91;49m"},
+      {0xCC, 3, "\033[91;101m"}, // light red on aqua
       {0xDD, 13, "\033[95;49m"},
   };
   for (const Case &c : cases) {

@@ -196,7 +196,7 @@ void platformPrepareStreams() {
 
 void platformSetTextAttribute(unsigned short attribute) {
   if (coloursOn) {
-    noteColoursChanged();
+    noteColoursChanged(ColoursChanged::Text);
     std::cout << attributeSequence(attribute, schemeBackground);
   }
 }
@@ -209,7 +209,7 @@ void platformRunColorCommand(const char *command) {
   }
   schemeBackground = background;
   if (coloursOn) {
-    noteColoursChanged();
+    noteColoursChanged(ColoursChanged::Window);
     std::cout << schemeSequence(background, foreground);
   }
 }
@@ -261,8 +261,6 @@ void platformEnd() {
   // Whatever is still on its way to the pause is dropped, not left for the shell.
   pauseEnding = false;
   setKeyModes(KeyModes::Own, true);
-  if (coloursChanged()) {
-    std::cout << kDefaultColours;
-  }
+  std::cout << defaultColours();
   std::cout.flush();
 }

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+namespace {
 
 // Reset the default foreground and background (OSC 110 and 111), then the
 // text attributes.
-const char kDefaultColours[] = "\033]110\033\\\033]111\033\\\033[0m";
-
-namespace {
+const char kDefaultWindow[] = "\033]110\033\\\033]111\033\\\033[0m";
+const char kDefaultText[] = "\033[0m";
 
 // Every signal whose default action ends the program; SIGKILL alone cannot
 // be caught.
@@ -52,7 +54,7 @@ struct termios ownModes;
 struct termios quietModes;
 struct termios rawModes;
 volatile sig_atomic_t current = static_cast<int>(KeyModes::Own);
-volatile sig_atomic_t colours = 0;
+volatile sig_atomic_t colours = static_cast<int>(ColoursChanged::None);
 
 const struct termios &modesFor(int which) {
   return which == static_cast<int>(KeyModes::Raw)     ? rawModes
@@ -74,11 +76,10 @@ void giveTerminalBack() {
     tcsetattr(STDIN_FILENO, TCSANOW, &ownModes);
     current = static_cast<int>(KeyModes::Own);
   }
-  if (colours != 0) {
-    colours = 0;
-    ssize_t unused = write(STDOUT_FILENO, kDefaultColours, sizeof kDefaultColours - 1);
-    static_cast<void>(unused);
-  }
+  const char *reset = defaultColours();
+  colours = static_cast<int>(ColoursChanged::None);
+  ssize_t unused = write(STDOUT_FILENO, reset, std::strlen(reset));
+  static_cast<void>(unused);
 }
 
 // Gives the terminal back, then lets the signal end the program as it
@@ -200,6 +201,14 @@ void setKeyModes(KeyModes modes, bool flush) {
 
 KeyModes keyModes() { return static_cast<KeyModes>(static_cast<int>(current)); }
 
-void noteColoursChanged() { colours = 1; }
+void noteColoursChanged(ColoursChanged what) {
+  if (static_cast<int>(what) > colours) {
+    colours = static_cast<int>(what);
+  }
+}
 
-bool coloursChanged() { return colours != 0; }
+const char *defaultColours() {
+  return colours == static_cast<int>(ColoursChanged::Window) ? kDefaultWindow
+         : colours == static_cast<int>(ColoursChanged::Text) ? kDefaultText
+                                                               : "";
+}

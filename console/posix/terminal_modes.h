@@ -26,10 +26,15 @@ void setKeyModes(KeyModes modes, bool flush);
 
 KeyModes keyModes();
 
-// The sequence that gives a terminal its default colours back, written on
-// every way out once the program has changed them.
-extern const char kDefaultColours[];
-void noteColoursChanged();
-bool coloursChanged();
+// What the program changed of the terminal's colours, and so what it gives
+// back on every way out.
+enum class ColoursChanged {
+  None,
+  Text,   // the attributes of text: given back with SGR 0
+  Window, // the window's default colours too: OSC 110 and 111 first
+};
+void noteColoursChanged(ColoursChanged what);
+// The sequence that gives the colours back, empty when none changed.
+const char *defaultColours();
 
 #endif

@@ -48,7 +48,9 @@ std::string attributeSequence(unsigned attribute, int schemeBackground) {
   const unsigned fg = attribute & 0xFu;
   const unsigned bg = (attribute >> 4) & 0xFu;
   const int fgCode = ((fg & 8u) != 0 ? 90 : 30) + ansiColour(fg);
-  const int bgCode = static_cast<int>(bg) == schemeBackground ? 49 : ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
+  const int bgCode = schemeBackground < 0 || static_cast<int>(bg) == schemeBackground
+                         ? 49
+                         : ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "\033[%d;%dm", fgCode, bgCode);
   return buffer;

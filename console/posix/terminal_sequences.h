@@ -17,8 +17,10 @@ bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char 
 std::string schemeSequence(int background, int foreground);
 
 // The SGR sequence for a text attribute.  A background equal to the current
-// scheme's (schemeBackground, -1 for none yet) becomes the terminal's
-// default background, which is then exactly the window's.
+// scheme's (schemeBackground) becomes the terminal's default background,
+// which is then exactly the window's.  Until a scheme is set
+// (schemeBackground -1) every background is the window's own: the window
+// belongs to the terminal's user.
 std::string attributeSequence(unsigned attribute, int schemeBackground);
 
 #endif

@@ -35,6 +35,12 @@ const UINT kGbkCodePage = 936;
 
 // NO_COLOR set to something: no attribute and no scheme is ever changed.
 bool coloursOn = true;
+// The console's attribute when the program started, and whether a scheme
+// has been set since: until then the window's background is its own, and
+// the text attribute goes back to this one at the end.
+WORD startAttribute = 0x07;
+bool schemeSet = false;
+bool attributeChanged = false;
 
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -194,6 +200,10 @@ void platformPrepareStreams() {
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   output = new (outputStorage) WindowsOutputBuf(handle, isConsole(handle));
   std::cout.rdbuf(output);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
+    startAttribute = info.wAttributes;
+  }
 }
 
 const char *platformStreamError() {
@@ -223,6 +233,10 @@ void platformSetTextAttribute(unsigned short attribute) {
   }
   // Text still buffered was written in the old colours.
   std::cout.flush();
+  if (!schemeSet) {
+    attribute = static_cast<unsigned short>((startAttribute & 0xF0u) | (attribute & 0x0Fu));
+  }
+  attributeChanged = true;
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
@@ -245,6 +259,7 @@ void platformRunColorCommand(const char *command) {
     FillConsoleOutputAttribute(handle, attribute, cells, COORD{0, 0}, &filled);
   }
   SetConsoleTextAttribute(handle, attribute);
+  schemeSet = true;
 }
 
 // The console echoes keys only while a line is being read, never while the
@@ -291,5 +306,11 @@ int platformReadKey() {
   }
 }
 
-// The console keeps the last scheme, as the color command leaves it.
-void platformEnd() {}
+// The console keeps the last scheme, as the color command leaves it.  A
+// window that was never recoloured gets its text attribute back.
+void platformEnd() {
+  if (attributeChanged && !schemeSet) {
+    std::cout.flush();
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), startAttribute);
+  }
+}

@@ -48,14 +48,14 @@ class Terminal:
     first program of a tmux pane or under script(1): nobody can stop it.
     Signals in `ignored` are ignored when it starts, as nohup does."""
 
-    def __init__(self, env=None, ignored=(), job_control=True):
+    def __init__(self, env=None, ignored=(), job_control=True, arguments=()):
         report_r, report_w = os.pipe()
         pid, fd = pty.fork()
         if pid == 0:
             os.close(report_r)
             if job_control:
-                self._shell(report_w, env or base_env(), ignored)
-            self._start(env or base_env(), ignored)
+                self._shell(report_w, env or base_env(), ignored, arguments)
+            self._start(env or base_env(), ignored, arguments)
         os.close(report_w)
         self.shell_pid = pid
         self.fd = fd
@@ -65,7 +65,7 @@ class Terminal:
             self.pid = int(report.readline()) if job_control else pid
 
     @staticmethod
-    def _start(env, ignored):
+    def _start(env, ignored, arguments):
         import resource
         try:
             # Python ignores these for itself; a shell starts programs without.
@@ -74,12 +74,12 @@ class Terminal:
             for sig in ignored:
                 signal.signal(sig, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-            os.execve(BIN, [BIN], env)
+            os.execve(BIN, [BIN, *arguments], env)
         finally:
             os._exit(98)
 
     @classmethod
-    def _shell(cls, report_w, env, ignored):
+    def _shell(cls, report_w, env, ignored, arguments):
         try:
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
             job = os.fork()
@@ -87,7 +87,7 @@ class Terminal:
                 os.setpgid(0, 0)
                 os.tcsetpgrp(0, os.getpid())
                 signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-                cls._start(env, ignored)
+                cls._start(env, ignored, arguments)
             try:
                 os.setpgid(job, job)
             except OSError:

@@ -4,6 +4,7 @@ CI: one line stands for the key, and end of input ends it cleanly."""
 import fcntl
 import os
 import pty
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -17,9 +18,11 @@ MENU_HEADER_GBK = "千里之行始于足下".encode("gbk")
 MENU_HEADER_UTF8 = "千里之行始于足下".encode()
 
 
-def private_gbk_locale():
-    """A zh_CN.GBK locale of our own, without touching the system's."""
+def private_gbk_locale(test):
+    """A zh_CN.GBK locale of our own, without touching the system's; it is
+    removed when the test ends."""
     path = tempfile.mkdtemp(prefix="vellum-locale-")
+    test.addCleanup(shutil.rmtree, path, True)
     subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(path, "zh_CN.GBK")], stdin=subprocess.DEVNULL,
                    check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return path if os.path.isdir(os.path.join(path, "zh_CN.GBK")) else None
@@ -201,7 +204,7 @@ class Encoding(unittest.TestCase):
                 self.assertIn("1.520中国".encode(), result.stdout)
 
     def test_a_gbk_terminal_gets_the_stored_bytes_unchanged(self):
-        locpath = private_gbk_locale()
+        locpath = private_gbk_locale(self)
         self.assertIsNotNone(locpath, "localedef could not build zh_CN.GBK (is the locales package installed?)")
         env = base_env(LANG="zh_CN.GBK", LOCPATH=locpath)
         result = run_piped(b"24\n\n", env=env)

@@ -166,8 +166,7 @@ class KeysInPieces(TerminalCase):
 
     def answer_after(self, number):
         """The next prompt takes `number` as typed, and nothing else."""
-        self.term.send(b"%d\r" % number)
-        drawn = self.term.read_until(PAUSE)
+        drawn = self.choose(number)
         self.assertNotIn(b"Invalid", drawn)
         return drawn
 

@@ -22,7 +22,8 @@ def columns(text):
 
 class Tmux:
     def __init__(self, cols=100, rows=60):
-        self.socket = os.path.join(tempfile.mkdtemp(prefix="vellum-tmux-"), "sock")
+        self.directory = tempfile.mkdtemp(prefix="vellum-tmux-")
+        self.socket = os.path.join(self.directory, "sock")
         env = base_env()
         command = " ".join("%s=%s" % (k, v) for k, v in env.items() if k != "TERM") + " " + BIN
         self.tmux("new-session", "-d", "-x", str(cols), "-y", str(rows), "env " + command + "; sleep 30")
@@ -58,6 +59,7 @@ class Tmux:
 
     def close(self):
         subprocess.run(["tmux", "-S", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.directory, ignore_errors=True)
 
 
 @unittest.skipUnless(shutil.which("tmux"), "tmux is needed")
@@ -68,8 +70,9 @@ class OnScreen(unittest.TestCase):
 
     def test_menu_box_right_edge_stands_in_one_column(self):
         screen = self.term.wait_for("Please choose:")
-        box = [line.rstrip() for line in screen.splitlines() if line.startswith("\t") or line.startswith("        ")]
-        box = [line.expandtabs(8) for line in box if line.strip() and "Please" not in line]
+        # capture-pane gives the tab before each line as spaces.
+        box = [line.rstrip() for line in screen.splitlines() if line.startswith("        ")]
+        box = [line for line in box if line.strip() and "Please" not in line]
         self.assertEqual(len(box), 20, "\n".join(box))
         self.assertIn("千里之行始于足下", box[0])
         for line in box:

@@ -52,6 +52,27 @@ for session in "$sessions"/*.in; do
   fi
 done
 
+# The command line: an entry, the list, the version and a wrong argument
+# give the POSIX build's bytes and exit status.
+for arguments in 9 24 --list --version --help 25 --foo; do
+  name="args${arguments}"
+  posix_status=0
+  env -u NO_COLOR LANG=zh_CN.GBK LC_ALL=zh_CN.GBK \
+    timeout 60 "$posix_exe" "$arguments" </dev/null >"$out/$name.posix" 2>/dev/null || posix_status=$?
+  windows_status=0
+  env -u NO_COLOR timeout 300 wine "$windows_exe" "$arguments" \
+    </dev/null >"$out/$name.windows" 2>"$out/$name.stderr" || windows_status=$?
+  if [ "$posix_status" -ne "$windows_status" ]; then
+    fail "$name" "exit status $windows_status, the POSIX build's is $posix_status"
+  elif ! cmp "$out/$name.posix" "$out/$name.windows" >&2; then
+    fail "$name" "outputs differ; see $out/$name.posix and $out/$name.windows"
+  elif [ "$windows_status" -eq 2 ] && ! grep -q '^vellumorascopia: ' "$out/$name.stderr"; then
+    fail "$name" "no usage error on standard error: $(head -c 300 "$out/$name.stderr")"
+  else
+    echo "ok   $arguments: status $windows_status, $(wc -c <"$out/$name.windows") bytes"
+  fi
+done
+
 # Lost output is never success: a full disk ends the session with one
 # line on standard error and status 1.
 full_status=0

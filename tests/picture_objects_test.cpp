@@ -1,11 +1,16 @@
-// The captions of the boat, the plane and the sword stand beside the
-// drawing without touching it, and the sword is the tallest picture of all.
+// What the measures alone do not show about the objects: the captions of
+// the boat, the plane and the sword stand beside the drawing without
+// touching it; the sword writes the most lines of all; and the White House
+// stands on a ground rule below two rows of bare spaces (the catalogue test
+// only measures the widest row, so a blank row that picked up a stray mark,
+// or a rule cut short or drawn with other characters, would slip through).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "picture_measure.h"
 #include "pictures/pictures.h"
@@ -87,11 +92,50 @@ std::ptrdiff_t newlines(void (*routine)()) {
   return std::count(out.begin(), out.end(), '\n');
 }
 
-TEST(PicturesSword, WritesMoreLinesThanAnyOtherPicture) {
+// The sword has 44 rows, as many as Cupid and the couple; its two empty
+// lines before them make it write the most lines of any picture.
+TEST(PicturesSword, WritesTheMostLinesWithItsTwoLeadingEmptyOnes) {
   const std::ptrdiff_t sword = newlines(printSword);
+  EXPECT_EQ(sword, 2 + 44);
+  EXPECT_EQ(measure::capture(printSword).compare(0, 2, "\n\n"), 0);
   for (const Routine &other : kOtherPictures) {
     EXPECT_LT(newlines(other.routine), sword) << other.name;
   }
+}
+
+constexpr std::size_t kRows = 29;
+
+// The rows of the White House: it writes nothing before its first row and
+// closes every row with a newline, so the text after the last one is empty.
+std::vector<std::string> whiteHouseRows() {
+  std::vector<std::string> lines = measure::splitLines(measure::capture(printWhiteHouse));
+  EXPECT_EQ(lines.back(), "");
+  lines.pop_back();
+  return lines;
+}
+
+TEST(PicturesWhiteHouse, TwoRowsOfOnlySpacesAboveTheRule) {
+  const std::vector<std::string> rows = whiteHouseRows();
+  ASSERT_EQ(rows.size(), kRows);
+  for (const std::size_t number : {27u, 28u}) {
+    const std::string &row = rows[number - 1];
+    SCOPED_TRACE("row " + std::to_string(number) + ": \"" + row + "\"");
+    EXPECT_FALSE(row.empty());
+    EXPECT_EQ(row.find_first_not_of(' '), std::string::npos);
+  }
+}
+
+TEST(PicturesWhiteHouse, LastRowIsADashRuleAsWideAsTheBuilding) {
+  const std::vector<std::string> rows = whiteHouseRows();
+  ASSERT_EQ(rows.size(), kRows);
+  const std::string &rule = rows.back();
+  EXPECT_EQ(rule.find_first_not_of('-'), std::string::npos) << rule;
+
+  int building = 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    building = std::max(building, measure::displayWidth(rows[i]));
+  }
+  EXPECT_EQ(measure::displayWidth(rule), building);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,22 +28,15 @@ struct Sequence {
   std::vector<Lines> lines;
 };
 
-// What the menu loop writes for an entry, between its highlight marker and
-// the normal-text marker the fake console leaves in the output.
+int drawnEntry = 0;
+
+// What an entry draws, between the highlight marker and the normal-text
+// marker the fake console leaves in the output.
 std::string drawnBy(int entry) {
-  std::istringstream in(std::to_string(entry) + "\n");
-  std::ostringstream out;
-  std::streambuf *savedIn = std::cin.rdbuf(in.rdbuf());
-  std::streambuf *savedOut = std::cout.rdbuf(out.rdbuf());
-  std::cin.clear();
-  runMenu();
-  std::cin.clear();
-  std::cin.rdbuf(savedIn);
-  std::cout.rdbuf(savedOut);
-  const std::string text = out.str();
-  const std::size_t start = text.find("<attr", text.find("<color")) + 9;
-  const std::size_t end = text.find("<attr", start);
-  return text.substr(start, end - start);
+  drawnEntry = entry;
+  const std::string text = measure::capture([] { drawEntry(drawnEntry); });
+  const std::size_t start = text.find('>') + 1;
+  return text.substr(start, text.rfind("<attr") - start);
 }
 
 void PrintTo(const Sequence &s, std::ostream *os) { *os << "entry " << s.entry; }

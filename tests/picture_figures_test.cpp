@@ -1,9 +1,12 @@
-// Figures whose subject names the marks they are drawn with, and the girl's
-// face whose strokes must still read as the program text they are made of.
+// What the measures alone do not show about the figures: those whose subject
+// names the marks they are drawn with, the girl's face whose strokes must
+// still read as the program text they are made of, and the boy's slogan
+// printed on his shirt, so that the drawing goes on at both sides of it.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "picture_measure.h"
 #include "pictures/pictures.h"
@@ -77,6 +80,19 @@ TEST(PicturesGirlFace, StrokesReadAsProgramText) {
   EXPECT_EQ(strokes.rfind("include<iostream>intmain(){", 0), 0u) << strokes.substr(0, 40);
   EXPECT_NE(strokes.find("std::cout<<"), std::string::npos);
   EXPECT_NE(strokes.find("'\\n'"), std::string::npos);
+}
+
+TEST(FigurePictures, BoySloganIsDrawnInsideTheFigure) {
+  const std::vector<std::string> lines = measure::splitLines(measure::capture(printBoy));
+  // Line 0 is the empty line written before the rows, so line 16 is row 16.
+  ASSERT_GT(lines.size(), 16u);
+  const std::string &row = lines[16];
+  const std::string slogan = "I LOVE C++";
+  const std::size_t at = row.find(slogan);
+  ASSERT_NE(at, std::string::npos) << row;
+  EXPECT_NE(row.find_first_not_of(' '), at) << "nothing drawn left of it: " << row;
+  EXPECT_NE(row.find_first_not_of(' ', at + slogan.size()), std::string::npos)
+      << "nothing drawn right of it: " << row;
 }
 
 } // namespace
