@@ -23,6 +23,7 @@
 #include "console/posix/fd_streams.h"
 #include "console/posix/terminal_modes.h"
 #include "console/posix/terminal_sequences.h"
+#include "console/posix/terminal_text.h"
 
 namespace {
 
@@ -85,14 +86,7 @@ bool endsInsideKey(const unsigned char *bytes, std::size_t size) {
       }
       continue;
     }
-    std::size_t length = 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-    }
+    const std::size_t length = c < 0x80 || utf8SequenceLength(c) == 0 ? 1 : utf8SequenceLength(c);
     if (i + length > size) {
       return true;
     }

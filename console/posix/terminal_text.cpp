@@ -14,9 +14,9 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(static_cast<std::intptr_t
 // Two columns, as a code page 936 console shows a character it cannot draw.
 const char kPlaceholder[] = "??";
 
-// The length of the UTF-8 sequence that `lead` starts, or 0 when no
-// character starts with it.
-std::size_t sequenceLength(unsigned char lead) {
+} // namespace
+
+std::size_t utf8SequenceLength(unsigned char lead) {
   if (lead >= 0xC2 && lead <= 0xDF) {
     return 2;
   }
@@ -28,6 +28,8 @@ std::size_t sequenceLength(unsigned char lead) {
   }
   return 0;
 }
+
+namespace {
 
 // Whether `byte` may stand at position `at` (1 to 3) of a sequence begun by
 // `lead`: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -135,7 +137,7 @@ void TextConverter::convert(const char *data, std::size_t size, std::string &out
     }
     held_[heldLength_++] = static_cast<char>(c);
     ++i;
-    if (heldLength_ == sequenceLength(lead)) {
+    if (heldLength_ == utf8SequenceLength(lead)) {
       appendCharacter(held_, heldLength_, out);
       heldLength_ = 0;
     }
@@ -149,7 +151,7 @@ void TextConverter::convert(const char *data, std::size_t size, std::string &out
       i = end;
       continue;
     }
-    const std::size_t length = sequenceLength(lead);
+    const std::size_t length = utf8SequenceLength(lead);
     std::size_t have = 1;
     while (have < length && i + have < size &&
            continuesSequence(lead, have, static_cast<unsigned char>(data[i + have]))) {

@@ -17,6 +17,10 @@ enum class TextTarget {
   Locale, // any other encoding, through iconv to the locale's codeset
 };
 
+// The length of the UTF-8 sequence that `lead` starts, or 0 when no
+// character starts with it.
+std::size_t utf8SequenceLength(unsigned char lead);
+
 // The target for a codeset name as nl_langinfo(CODESET) gives it.
 TextTarget textTargetForCodeset(const char *codeset);
 

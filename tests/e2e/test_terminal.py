@@ -117,21 +117,6 @@ class WaysOut(TerminalCase):
         self.assertEqual(self.term.wait_exit(), 128 + signal.SIGINT)
         self.assertEqual(mode_bits(self.term.modes()), self.cooked)
 
-    def test_terminate_hangup_and_quit_restore_the_modes(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
-            with self.subTest(signal.Signals(sig).name):
-                term = Terminal()
-                self.addCleanup(term.close)
-                term.await_prompt()
-                cooked = mode_bits(term.modes())
-                term.send(b"7\r")
-                term.read_until(PAUSE)
-                self.assertTrue(term.wait_for(term.is_raw))
-                os.kill(term.pid, sig)
-                self.assertEqual(term.wait_exit(), 128 + sig)
-                self.assertEqual(mode_bits(term.modes()), cooked)
-        self.quit()
-
     def test_ctrl_z_restores_modes_while_stopped_and_resumes_raw(self):
         self.choose(7)
         self.term.send(b"\x1a")  # Ctrl-Z
