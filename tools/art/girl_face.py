@@ -53,6 +53,32 @@ FEATURES = [
 ]
 
 
+# Strands combed over the crown from the parting.
+CROWN_STRANDS = 3
+
+# Locks as (centre line, width in columns, where the taper starts, strands
+# drawn along it), from the back to the front.
+LOCKS = [
+    # Hair at the back of the head, showing down her left side to the jaw.
+    ([[(34, 0.5), (44, -0.5), (53, 1), (55.5, 6)],
+      [(55.5, 6), (57, 9), (57, 12), (56.5, 15)],
+      [(56.5, 15), (56.5, 17), (57, 18), (57.5, 19)]], 4, 0.7, 1),
+]
+FRONT_LOCKS = [
+    # The rest swept from the parting over to her right and down over
+    # her right shoulder in a long fall, spreading out as it lands.
+    ([[(40, 0.5), (27, 0), (18, 5), (17.5, 13)],
+      [(17.5, 13), (17, 18), (12, 21), (10, 25)],
+      [(10, 25), (8.5, 28), (10, 31), (8, 34)]], 6, 0.85, 1),
+    ([[(45, 0.5), (28, 0), (20, 4), (20, 12)],
+      [(20, 12), (19.5, 18), (16, 22), (17, 26)],
+      [(17, 26), (18, 28), (16, 31), (15, 34)]], 8, 0.9, 3),
+    ([[(46, 1.2), (38, 3), (30, 4.5), (25, 8)],
+      [(25, 8), (22.5, 12), (24, 17), (23.5, 21)],
+      [(23.5, 21), (23, 24), (21.5, 27), (22.5, 31)]], 5, 0.75, 1),
+]
+
+
 def bezier(points, steps=40):
     out = []
     for i in range(steps + 1):
@@ -157,32 +183,6 @@ def paint():
     marks = combed.point(lambda v: 255 if v else 0)
     img.paste(STRAND, mask=ImageChops.multiply(hair, marks))
     return img
-
-
-CROWN_STRANDS = 3
-
-# Locks as (centre line, width in columns, where the taper starts, strands
-# drawn along it), from the back to the front.
-LOCKS = [
-    # Hair at the back of the head, tucked behind her left ear and falling
-    # behind that shoulder.
-    ([[(34, 0.5), (44, -0.5), (53, 1), (55.5, 6)],
-      [(55.5, 6), (57, 9), (57, 12), (56.5, 15)],
-      [(56.5, 15), (56.5, 17), (57, 18), (57.5, 19)]], 4, 0.7, 1),
-]
-FRONT_LOCKS = [
-    # The rest swept from the parting over to her right and down over
-    # her right shoulder in a long fall, spreading out as it lands.
-    ([[(40, 0.5), (27, 0), (18, 5), (17.5, 13)],
-      [(17.5, 13), (17, 18), (12, 21), (10, 25)],
-      [(10, 25), (8.5, 28), (10, 31), (8, 34)]], 6, 0.85, 1),
-    ([[(45, 0.5), (28, 0), (20, 4), (20, 12)],
-      [(20, 12), (19.5, 18), (16, 22), (17, 26)],
-      [(17, 26), (18, 28), (16, 31), (15, 34)]], 8, 0.9, 3),
-    ([[(46, 1.2), (38, 3), (30, 4.5), (25, 8)],
-      [(25, 8), (22.5, 12), (24, 17), (23.5, 21)],
-      [(23.5, 21), (23, 24), (21.5, 27), (22.5, 31)]], 5, 0.75, 1),
-]
 
 
 def cells(img):
