@@ -167,7 +167,7 @@ void printCouple() {
 }
 
 // A girl's face whose skin is, in reading order, the text of a small program
-// that prints a heart; her hair, brows and eyes are @, strands and lips #.
+// that prints a heart; her hair and eyes are @, strands, brows and lips #.
 const char *const kGirlFace[] = {
     R"(                          @@@@@@@@@@@@@@ @@@@ @@@@)",
     R"(                        @@@@@@@@@@@@@@ @@@#@@@ @@@@@@)",
