@@ -1,81 +1,108 @@
 #!/usr/bin/python3
 """Draws the girl's face made of program text (kGirlFace) and prints its rows.
 
-The large shapes (hair, face, neck, shoulders) are painted with Pillow on a
-canvas of CELL_W x CELL_H pixels per console cell, in cell units, and each
-cell takes the region covering most of it. The small features (brows, eyes,
-nose, lips) are too fine for that and are stamped cell by cell afterwards.
+The large shapes (hair, face, neck, shoulders, her top) are painted with
+Pillow on a canvas of CELL_W x CELL_H pixels per console cell, in cell units,
+and each cell takes the region covering most of it. The features (brows,
+eyes, nose, lips) are too fine for that and are stamped cell by cell.
 
-    skin     the program text, character after character in reading order
-    hair     "@", with "#" strands following its flow
-    gap      blank: the background and the cut around face and locks
+On the console the marks are light on a dark ground, so a face filled with
+text would read as a negative. The text therefore draws her like chalk on a
+board: a band along the outline of her face, neck and shoulders, and the
+whole of her top; the middle of the face stays blank so that the features
+stand out as the brightest marks in it.
+
+    skin     the program text near the outline, blank inside
+    top      the program text throughout
+    hair     "@", its locks parted by thin blank strands
+    gap      blank: the background and the cut around every shape
+
+The text runs character after character in reading order over all of it.
 
     tools/art/girl_face.py              the rows as C++ literals
     tools/art/girl_face.py --plain      the rows as they look
     tools/art/girl_face.py --mask OUT   also saves the painted regions
 """
 
-import math
 import sys
 
-from PIL import Image, ImageChops, ImageDraw
+from PIL import Image, ImageDraw
 
 COLS, ROWS = 76, 30
 CELL_W, CELL_H = 10, 20
-C = 38.0  # the face's middle, in columns
+C = 38.0  # the middle of the face, in columns
 
 PROGRAM = ("#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){"
            "for(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-1;std::cout<<"
            "((a*a*a-x*x*y*y*y)<=0.0f?'*':'');}std::cout<<'\\n';}}")
 
-GAP, SKIN, HAIR, STRAND = range(4)
-COLOURS = [(25, 25, 25), (230, 190, 160), (90, 50, 20), (160, 100, 50)]
+GAP, SKIN, TOP, HAIR, STRAND, LINE = range(6)
+COLOURS = [(25, 25, 25), (230, 190, 160), (120, 160, 220), (90, 50, 20),
+           (160, 100, 50), (250, 240, 200)]
 
-# Face half-width in columns, row by row from the hairline to the chin.
-FACE = {3: 6, 4: 10, 5: 12, 6: 13, 7: 13.5, 8: 14, 9: 14, 10: 14, 11: 14,
-        12: 14, 13: 13.8, 14: 13.4, 15: 12.8, 16: 12, 17: 10.8, 18: 9.2,
-        19: 7, 20: 4}
+# How many cells of each row of the face, counted in from its outline,
+# take the text.
+BAND = 3
+# How wide the text strokes of the neck are, in columns.
+STROKE = 2.0
 
-# Features: (row, column of the first character, cells). "@" and "#" are
-# marks, " " is blank and "." leaves the skin as it is.
+# Right halves of the shapes, as cubic Bezier segments in (column, row);
+# each is mirrored about the middle for the left half.
+FACE = [
+    # From the parting along the hairline to the temple...
+    [(C, 2.9), (C + 6, 3.0), (C + 12, 4.2), (C + 14.2, 7.5)],
+    # ...down the cheek...
+    [(C + 14.2, 7.5), (C + 15.5, 10.5), (C + 15.2, 13), (C + 13, 15.8)],
+    # ...and along the jaw to a small chin.
+    [(C + 13, 15.8), (C + 10, 19.2), (C + 5, 21.3), (C, 21.4)],
+]
+HAIR_OUTLINE = [
+    # Over the round of the crown from the parting and down the outside...
+    [(C + 1, -0.1), (C + 7, -0.2), (C + 21, 2), (C + 21.3, 9.5)],
+    [(C + 21.3, 9.5), (C + 21.8, 14), (C + 20, 16.5), (C + 21.5, 19.5)],
+    # ...flaring out to the ends of three locks just above the shoulder...
+    [(C + 21.5, 19.5), (C + 22.5, 21.5), (C + 25, 21.5), (C + 26.5, 23.7)],
+    [(C + 26.5, 23.7), (C + 24.5, 23), (C + 23, 22.3)],
+    [(C + 23, 22.3), (C + 22.5, 23.5), (C + 20.8, 24.6)],
+    [(C + 20.8, 24.6), (C + 19.5, 23.5), (C + 18.5, 22)],
+    [(C + 18.5, 22), (C + 17.5, 23), (C + 15.5, 23.6)],
+    # ...and up beside the neck and the face to the parting.
+    [(C + 15.5, 23.6), (C + 15.5, 22), (C + 14.5, 20), (C + 6, 19)],
+    [(C + 6, 19), (C + 3, 18), (C + 1, 12), (C + 1, -0.1)],
+]
+# The side of the neck, and where it meets the shoulder.
+NECK = [[(C + 4.3, 20.9), (C + 4.2, 22), (C + 4.5, 23.2), (C + 6.5, 24)],
+        [(C + 6.5, 24), (C + 8, 24.3), (C + 10, 24.3)]]
+# The top of her shoulder down to the edge.
+SHOULDER = [
+    [(C + 9, 24.3), (C + 16, 24.6), (C + 24, 24.8), (C + 31, 26)],
+    [(C + 31, 26), (C + 35.5, 27), (C + 37.5, 28.5), (C + 38, 30.5)],
+]
+# The scoop neckline of her top.
+NECKLINE = [[(C + 14, 23.8), (C + 13, 27.5), (C + 6, 28.2), (C, 28.2)]]
+
+# Thin blank strands parting the locks, from the crown down the side.
+STRANDS = [
+    [[(C + 2, 1.0), (C + 10, 0.9), (C + 17, 3.8), (C + 18, 9)],
+     [(C + 18, 9), (C + 18.5, 14), (C + 18, 18), (C + 23, 22.5)]],
+]
+
+# Features: (row, column of the first character, cells); a stamp is given
+# for her right side (the viewer's left) and mirrored. "@" and "#" are
+# marks, " " is blank.
 FEATURES = [
-    # Brows: thin arches, highest over the outer half of the eye.
-    (6, 29, " ##### "), (7, 26, " ##  "),
-    (6, 40, " ##### "), (7, 46, " ##  "),
-    # Eyes: a lash line over the open eye, the iris in the middle.
-    (9, 25, " @@@@@@@@@ "), (9, 40, " @@@@@@@@@ "),
-    (10, 24, " @@  @@@   @ "), (10, 39, " @   @@@  @@ "),
-    (11, 25, "    @@@    "), (11, 40, "    @@@    "),
-    # Nose: its shadow and the nostrils.
-    (12, 39, " # "), (13, 39, " # "), (14, 34, " @@  @@ "),
-    # Lips: a bowed upper lip and a full lower one.
-    (16, 32, " ####  #### "), (17, 32, " @@######@@ "),
-]
-
-
-# Strands combed over the crown from the parting.
-CROWN_STRANDS = 3
-
-# Locks as (centre line, width in columns, where the taper starts, strands
-# drawn along it), from the back to the front.
-LOCKS = [
-    # Hair at the back of the head, showing down her left side to the jaw.
-    ([[(34, 0.5), (44, -0.5), (53, 1), (55.5, 6)],
-      [(55.5, 6), (57, 9), (57, 12), (56.5, 15)],
-      [(56.5, 15), (56.5, 17), (57, 18), (57.5, 19)]], 4, 0.7, 1),
-]
-FRONT_LOCKS = [
-    # The rest swept from the parting over to her right and down over
-    # her right shoulder in a long fall, spreading out as it lands.
-    ([[(40, 0.5), (27, 0), (18, 5), (17.5, 13)],
-      [(17.5, 13), (17, 18), (12, 21), (10, 25)],
-      [(10, 25), (8.5, 28), (10, 31), (8, 34)]], 6, 0.85, 1),
-    ([[(45, 0.5), (28, 0), (20, 4), (20, 12)],
-      [(20, 12), (19.5, 18), (16, 22), (17, 26)],
-      [(17, 26), (18, 28), (16, 31), (15, 34)]], 8, 0.9, 3),
-    ([[(46, 1.2), (38, 3), (30, 4.5), (25, 8)],
-      [(25, 8), (22.5, 12), (24, 17), (23.5, 21)],
-      [(23.5, 21), (23, 24), (21.5, 27), (22.5, 31)]], 5, 0.75, 1),
+    # A brow arched highest over the outer half of the eye.
+    (6, 28, "######"), (7, 26, "##"),
+    # The eye: a heavy upper lid with a lash at the corner, the iris
+    # between the whites, the lower lid.
+    (8, 27, "#@@@@@@#"),
+    (9, 25, "##  @@@@  #"),
+    (10, 27, "# @@@@ #"),
+    (11, 29, "####"),
+    # The nostrils.
+    (13, 36, "#"), (14, 35, "@@"),
+    # The lips: a bowed upper lip, the line between, the lower lip.
+    (16, 34, "@@@"), (17, 33, "@@@@@"), (18, 34, "####"),
 ]
 
 
@@ -91,7 +118,7 @@ def bezier(points, steps=40):
     return out
 
 
-def path(*segments):
+def path(segments):
     out = []
     for seg in segments:
         pts = bezier(seg)
@@ -99,39 +126,18 @@ def path(*segments):
     return out
 
 
-def px(points):
-    """Cell units to canvas pixels."""
-    return [(x * CELL_W, y * CELL_H) for x, y in points]
-
-
 def mirror(points):
     return [(2 * C - x, y) for x, y in points]
 
 
-def face_outline(grow=0.0):
-    right = [(C + hw + grow, r + 0.5) for r, hw in sorted(FACE.items())]
-    top = min(FACE) - grow / 2
-    bottom = max(FACE) + 1 + grow / 2
-    right = [(C, top)] + right + [(C, bottom)]
+def whole(segments):
+    """A closed outline from the right half and its mirror image."""
+    right = path(segments)
     return right + mirror(right[::-1])
 
 
-def lock_edges(centre, width, taper=0.6):
-    """The two edges of a lock of hair around its centre line: full width
-    down to `taper` of its length, then narrowing to a point."""
-    pts = path(*centre)
-    n = len(pts)
-    left, right = [], []
-    for i, (x, y) in enumerate(pts):
-        a, b = pts[max(i - 1, 0)], pts[min(i + 1, n - 1)]
-        dx, dy = (b[0] - a[0]), (b[1] - a[1]) * 2  # rows are twice as tall
-        length = math.hypot(dx, dy) or 1
-        t = i / (n - 1)
-        w = width / 2 if t < taper else width / 2 * (1 - (t - taper) / (1 - taper))
-        nx, ny = -dy / length * w, dx / length * w / 2
-        left.append((x + nx, y + ny))
-        right.append((x - nx, y - ny))
-    return left, right
+def px(points):
+    return [(x * CELL_W, y * CELL_H) for x, y in points]
 
 
 def paint():
@@ -140,48 +146,32 @@ def paint():
 
     def shape(points, fill, margin=0.0):
         if margin:
-            d.line(px(points + points[:1]), fill=GAP, width=int(margin * CELL_W))
+            d.line(px(points + points[:1]), fill=GAP,
+                   width=int(margin * CELL_W), joint="curve")
         d.polygon(px(points), fill=fill)
 
-    def draw_lock(lock, margin=1.2):
-        centre, width, taper, strands = lock
-        left, right = lock_edges(centre, width, taper)
-        shape(left + right[::-1], HAIR, margin)
-        for k in range(1, strands + 1):
-            t = k / (strands + 1)
-            line = [(a[0] * (1 - t) + b[0] * t, a[1] * (1 - t) + b[1] * t)
-                    for a, b in zip(left, right)]
-            d.line(px(line[: int(len(line) * 0.9)]), fill=STRAND, width=CELL_W - 3)
+    def both(points, fill, width):
+        for line in (points, mirror(points)):
+            d.line(px(line), fill=fill, width=int(width * CELL_W),
+                   joint="curve")
 
-    # Neck, then shoulders sloping out to both edges.
-    shoulder = path([(C + 5, 22), (C + 8, 25.5), (C + 20, 25), (COLS + 1, 28)])
-    shape([(C - 5, 18), (C + 5, 18)] + shoulder + [(COLS + 1, ROWS + 1),
-          (-1, ROWS + 1)] + mirror(shoulder)[::-1], SKIN)
+    # Her top, from the shoulders down and below the neckline; then the
+    # neck, the hair and the face, each cut from what lies behind it by a
+    # ring of blank.
+    right = (path(NECKLINE)[::-1]
+             + [p for p in path(SHOULDER) if p[0] > NECKLINE[0][0][0]]
+             + [(2 * C + 2, ROWS + 1), (C, ROWS + 1)])
+    shape(right + mirror(right[::-1]), TOP)
+    both(path(NECKLINE), GAP, 1.2)
+    both(path(NECK), LINE, STROKE)
 
-    # The crown, then locks from the back to the front, each cut from the
-    # ones behind it so the hair falls in strands.
-    d.ellipse(px([(C - 19, -0.3), (C + 18, 15)]), fill=HAIR)
-    for lock in LOCKS:
-        draw_lock(lock)
+    hair = path(HAIR_OUTLINE)
+    shape(hair, HAIR, margin=2.4)
+    shape(mirror(hair), HAIR, margin=2.4)
+    for strand in STRANDS:
+        both(path(strand), STRAND, 0.8)
 
-    # The face, cut out of the hair by a ring of blank.
-    shape(face_outline(grow=2), GAP)
-    shape(face_outline(), SKIN)
-    # A straight cut between the chin and the neck.
-    d.rectangle(px([(C - 7, max(FACE) + 1), (C + 7, max(FACE) + 2)]), fill=GAP)
-    for lock in FRONT_LOCKS:
-        draw_lock(lock, margin=1.5)
-    # Strands combed from the parting over the crown, marked only where
-    # they cross hair.
-    combed = Image.new("L", img.size, 0)
-    cd = ImageDraw.Draw(combed)
-    for k in range(CROWN_STRANDS):
-        cd.line(px(bezier([(44 - k, 0.6 + 0.9 * k), (34, 0.2 + 1.1 * k),
-                           (24 + k, 1.5 + k), (20 + 0.8 * k, 8 + k)])),
-                fill=1, width=CELL_W - 3)
-    hair = img.point(lambda v: 255 if v == HAIR else 0)
-    marks = combed.point(lambda v: 255 if v else 0)
-    img.paste(STRAND, mask=ImageChops.multiply(hair, marks))
+    shape(whole(FACE), SKIN, margin=3.2)
     return img
 
 
@@ -201,13 +191,40 @@ def cells(img):
     return grid
 
 
+def near_edge(grid, r, c):
+    """Whether a skin cell is among the first BAND of its row from either
+    side of the face, or has no skin above or below it."""
+    def skin(rr, cc):
+        return 0 <= rr < ROWS and 0 <= cc < COLS and grid[rr][cc] == SKIN
+    if not (skin(r - 1, c) and skin(r + 1, c)):
+        return True
+    return not all(skin(r, c - k) and skin(r, c + k)
+                   for k in range(1, BAND + 1))
+
+
 def rows(grid):
-    marks = [["@" if v == HAIR else "#" if v == STRAND else
-              "." if v == SKIN else " " for v in row] for row in grid]
+    # Both halves alike, whatever the rounding of the painted shapes.
+    for row in grid:
+        row[COLS // 2:] = row[:COLS // 2][::-1]
+    marks = []
+    for r, row in enumerate(grid):
+        line = []
+        for c, v in enumerate(row):
+            if v == HAIR:
+                line.append("@")
+            elif v in (TOP, LINE) or (v == SKIN and near_edge(grid, r, c)):
+                line.append(".")
+            else:
+                line.append(" ")
+        marks.append(line)
     for r, c, stamp in FEATURES:
         for i, ch in enumerate(stamp):
-            if ch != ".":
-                marks[r][c + i] = ch
+            for at in (c + i, COLS - 1 - (c + i)):
+                marks[r][at] = ch
+                # Text never touches a feature.
+                for side in (at - 1, at + 1):
+                    if ch != " " and marks[r][side] == ".":
+                        marks[r][side] = " "
     text = iter(PROGRAM * 40)
     return ["".join(next(text) if ch == "." else ch for ch in row).rstrip()
             for row in marks]
