@@ -53,8 +53,8 @@ FACE = [
     [(C, 2.9), (C + 6, 3.0), (C + 12, 4.2), (C + 14.2, 7.5)],
     # ...down the cheek...
     [(C + 14.2, 7.5), (C + 15.5, 10.5), (C + 15.2, 13), (C + 13, 15.8)],
-    # ...and along the jaw to a small chin.
-    [(C + 13, 15.8), (C + 10, 19.2), (C + 5, 21.3), (C, 21.4)],
+    # ...and along the jaw to a small pointed chin.
+    [(C + 13, 15.8), (C + 10, 19.6), (C + 3.5, 21.6), (C, 21.7)],
 ]
 HAIR_OUTLINE = [
     # Over the round of the crown from the parting and down the outside...
