@@ -91,12 +91,12 @@ STRANDS = [
 # for her right side (the viewer's left) and mirrored. "@" and "#" are
 # marks, " " is blank.
 FEATURES = [
-    # A brow arched highest over the outer half of the eye.
-    (6, 28, "######"), (7, 26, "##"),
-    # The eye: a heavy upper lid with a lash at the corner, the iris
+    # A brow over the eye, dropping at its outer end.
+    (6, 28, "######"), (7, 27, "#"),
+    # The eye: a heavy upper lid, the corners, the iris
     # between the whites, the lower lid.
     (8, 27, "#@@@@@@#"),
-    (9, 25, "##  @@@@  #"),
+    (9, 26, "#  @@@@  #"),
     (10, 27, "# @@@@ #"),
     (11, 29, "####"),
     # The nostrils.
