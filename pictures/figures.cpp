@@ -166,40 +166,41 @@ void printCouple() {
   writeRows(kCouple);
 }
 
-// A girl's face drawn, in reading order, with the text of a small program
-// that prints a heart: it outlines her face and neck and fills her top. Her
-// hair is @; eyes, brows, nose and lips are @ and #.
+// A girl's face as a line drawing whose strokes, read row by row, are the
+// text of a small program that prints a heart: her face, neck, shoulders
+// and neckline. Her hair is @ and #, and so are her brows, eyes, nose and
+// lips.
 const char *const kGirlFace[] = {
-    R"(                              @@@@@@@  @@@@@@@)",
-    R"(                          @@@@@@@@@@@  @@@@@@@@@@@)",
-    R"(                       @@@@@@@@@@          @@@@@@@@@@)",
-    R"(                     @@@ @@@    #include<ios    @@@ @@@)",
-    R"(                   @@@ @@@  trea            m>in  @@@ @@@)",
-    R"(                  @@@ @@  tma                  in(  @@ @@@)",
-    R"(                  @@@@@  ){ ######        ###### fo  @@@@@)",
-    R"(                 @@@ @  r( #                    # fl  @ @@@)",
-    R"(                 @@@@@ oat #@@@@@@#      #@@@@@@# y=1 @@@@@)",
-    R"(                 @@@@@ .5 #  @@@@  #    #  @@@@  # f; @@@@@)",
-    R"(                 @@ @  y>- # @@@@ #      # @@@@ # 1.5  @ @@)",
-    R"(                 @@ @  f;y   ####          ####   -=0  @ @@)",
-    R"(                 @@ @@ .1f                        ){f @@ @@)",
-    R"(                 @@ @@  or(         #  #         flo  @@ @@)",
-    R"(                 @@ @@  atx        @@  @@        =-1  @@ @@)",
-    R"(                 @@ @@@  .5f                    ;x<  @@@ @@)",
-    R"(                 @@@@@@@  1.5     @@@  @@@     f;x  @@@@@@@)",
-    R"(                 @ @@@@@@  +=0   @@@@@@@@@@   .05  @@@@@@ @)",
-    R"(                 @ @@@@@@@  f){   ########   flo  @@@@@@@ @)",
-    R"(                @ @@@@@@@@@   ata          =x*   @@@@@@@@@ @)",
-    R"(                 @@@@@@@@       x+y*    y-1;       @@@@@@@@)",
-    R"(              @@@@@@@@@             std:             @@@@@@@@@)",
-    R"(             @ @@@@ @@@         :c        ou         @@@ @@@@ @)",
-    R"(                @@             t<<        ((a             @@)",
-    R"(                            *a*              a-x)",
-    R"(          *x*y*y*y)<=0.0                            f?'*':'');}std)",
-    R"(     ::cout<<'\n';}}#inclu                        de<iostream>intmain())",
-    R"(   {for(floaty=1.5f;y>-1.5f;                    y-=0.1f){for(floatx=-1.5f)",
-    R"( ;x<1.5f;x+=0.05f){floata=x*x+y*y-1;    std::cout<<((a*a*a-x*x*y*y*y)<=0.0f)",
-    R"(?'*':'');}std::cout<<'\n';}}#include<iostream>intmain(){for(floaty=1.5f;y>-1)",
+    R"(                              #@@@@@@  @@@@@@#)",
+    R"(                         #@@  @@@@@@@  @@@@@@@  @@#)",
+    R"(                      #@@   #@@@@@@@@  @@@@@@@@#   @@#)",
+    R"(                    #@@ @@@@@@@@@@        @@@@@@@@@@ @@#)",
+    R"(                   #@@ @@@@@@@                @@@@@@@ @@#)",
+    R"(                  #@@@@@@@@                      @@@@@@@@#)",
+    R"(                 #@@ @@@@  ######          ######  @@@@ @@#)",
+    R"(                #@@@@@@   #                      #   @@@@@@#)",
+    R"(                #@@ @@ #i   # # #          # # #   nc @@ @@#)",
+    R"(                #@@ @  lu   #####          #####   de  @ @@#)",
+    R"(               #@@@@@ <io #  @@@  #      #  @@@  # str @@@@@#)",
+    R"(               #@@@@@ ea    #####          #####    m> @@@@@#)",
+    R"(               #@ @@  int              #           mai  @@ @#)",
+    R"(               # @@@   n(              #           ){   @@@ #)",
+    R"(               # @@@   fo               #          r(   @@@ #)",
+    R"(               # @@@   fl           @  @           oa   @@@ #)",
+    R"(               # @ @    ty                         =1   @ @ #)",
+    R"(               # @ @    .5         #@@@@#         f;    @ @ #)",
+    R"(               #@@ @     y>      @@@@@@@@@@      -1     @ @@#)",
+    R"(              # @@@@      .5f     ########     ;y-      @@@@ #)",
+    R"(              #@@ @@        =0.1            f){f        @@ @@#)",
+    R"(             # @@ @@           or(fl    oatx=           @@ @@ #)",
+    R"(            #@@@@@@@           -1  .5f;x<  1.           @@@@@@@#)",
+    R"(           #@@@@ @@           5f;          x+=           @@ @@@@#)",
+    R"(          #@ @@ @@@       0.05f)            {float       @@@ @@ @#)",
+    R"(             a=x*x+y*y-1;s                        td::cout<<((a)",
+    R"(      *a*a-x*          x*                          y*          y*y)<=0)",
+    R"(   .0f                  ?'                        *'                  :'')",
+    R"( );}                     std:                  :cou                     t<<)",
+    R"('\                           n';}}#include<iost                           re)",
 };
 
 void printGirlFace() {

@@ -1,27 +1,19 @@
 #!/usr/bin/python3
 """Draws the girl's face made of program text (kGirlFace) and prints its rows.
 
-The large shapes (hair, face, neck, shoulders, her top) are painted with
-Pillow on a canvas of CELL_W x CELL_H pixels per console cell, in cell units,
-and each cell takes the region covering most of it. The features (brows,
-eyes, nose, lips) are too fine for that and are stamped cell by cell.
+A line portrait: background and skin stay blank, and every cell of her
+outline (face, neck, shoulders, neckline) holds the next character of the
+program text, in reading order, so the strokes are the program itself.
+Her hair is a mass of "@" and "#" kept apart from the face by a blank gap;
+the features are stamped cell by cell in "@" and "#", the densest marks
+inside the face.
 
-On the console the marks are light on a dark ground, so a face filled with
-text would read as a negative. The text therefore draws her like chalk on a
-board: a band along the outline of her face, neck and shoulders, and the
-whole of her top; the middle of the face stays blank so that the features
-stand out as the brightest marks in it.
-
-    skin     the program text near the outline, blank inside
-    top      the program text throughout
-    hair     "@", its locks parted by thin blank strands
-    gap      blank: the background and the cut around every shape
-
-The text runs character after character in reading order over all of it.
+Shapes are given in (column, row) units as cubic Bezier segments for the
+right half of the picture (the viewer's left is its mirror image) and are
+rasterised straight onto the cell grid.
 
     tools/art/girl_face.py              the rows as C++ literals
     tools/art/girl_face.py --plain      the rows as they look
-    tools/art/girl_face.py --mask OUT   also saves the painted regions
 """
 
 import sys
@@ -29,84 +21,83 @@ import sys
 from PIL import Image, ImageDraw
 
 COLS, ROWS = 76, 30
-CELL_W, CELL_H = 10, 20
-C = 38.0  # the middle of the face, in columns
+C = (COLS - 1) / 2  # the middle of the face; cell c mirrors cell COLS-1-c
 
 PROGRAM = ("#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){"
            "for(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-1;std::cout<<"
            "((a*a*a-x*x*y*y*y)<=0.0f?'*':'');}std::cout<<'\\n';}}")
 
-GAP, SKIN, TOP, HAIR, STRAND, LINE = range(6)
-COLOURS = [(25, 25, 25), (230, 190, 160), (120, 160, 220), (90, 50, 20),
-           (160, 100, 50), (250, 240, 200)]
-
-# How many cells of each row of the face, counted in from its outline,
-# take the text.
-BAND = 3
-# How wide the text strokes of the neck are, in columns.
-STROKE = 2.0
-
-# Right halves of the shapes, as cubic Bezier segments in (column, row);
-# each is mirrored about the middle for the left half.
+# Outline strokes (the program text), right half, in (column, row), each
+# with how many cells wide it is drawn across each row.
 FACE = [
-    # From the parting along the hairline to the temple...
-    [(C, 2.9), (C + 6, 3.0), (C + 12, 4.2), (C + 14.2, 7.5)],
-    # ...down the cheek...
-    [(C + 14.2, 7.5), (C + 15.5, 10.5), (C + 15.2, 13), (C + 13, 15.8)],
-    # ...and along the jaw to a small pointed chin.
-    [(C + 13, 15.8), (C + 10, 19.6), (C + 3.5, 21.6), (C, 21.7)],
+    # From the temple, under the hair, down the cheek...
+    [(C + 14.6, 8.5), (C + 15.3, 10.5), (C + 15.3, 13), (C + 14, 15.5)],
 ]
-HAIR_OUTLINE = [
-    # Over the round of the crown from the parting and down the outside...
-    [(C + 1, -0.1), (C + 7, -0.2), (C + 21, 2), (C + 21.3, 9.5)],
-    [(C + 21.3, 9.5), (C + 21.8, 14), (C + 20, 16.5), (C + 21.5, 19.5)],
-    # ...flaring out to the ends of three locks just above the shoulder...
-    [(C + 21.5, 19.5), (C + 22.5, 21.5), (C + 25, 21.5), (C + 26.5, 23.7)],
-    [(C + 26.5, 23.7), (C + 24.5, 23), (C + 23, 22.3)],
-    [(C + 23, 22.3), (C + 22.5, 23.5), (C + 20.8, 24.6)],
-    [(C + 20.8, 24.6), (C + 19.5, 23.5), (C + 18.5, 22)],
-    [(C + 18.5, 22), (C + 17.5, 23), (C + 15.5, 23.6)],
-    # ...and up beside the neck and the face to the parting.
-    [(C + 15.5, 23.6), (C + 15.5, 22), (C + 14.5, 20), (C + 6, 19)],
-    [(C + 6, 19), (C + 3, 18), (C + 1, 12), (C + 1, -0.1)],
+# ...along a soft jaw to a small pointed chin, in a finer line.
+JAW = [
+    [(C + 14, 15.5), (C + 12.5, 18.5), (C + 8, 20.2), (C + 4.5, 21)],
+    [(C + 4.5, 21), (C + 2.5, 21.5), (C + 1, 21.7), (C, 21.7)],
 ]
-# The side of the neck, and where it meets the shoulder.
-NECK = [[(C + 4.3, 20.9), (C + 4.2, 22), (C + 4.5, 23.2), (C + 6.5, 24)],
-        [(C + 6.5, 24), (C + 8, 24.3), (C + 10, 24.3)]]
-# The top of her shoulder down to the edge.
+NECK = [
+    [(C + 6.8, 22.4), (C + 6.7, 23), (C + 7, 23.7), (C + 9, 24.3)],
+]
 SHOULDER = [
-    [(C + 9, 24.3), (C + 16, 24.6), (C + 24, 24.8), (C + 31, 26)],
-    [(C + 31, 26), (C + 35.5, 27), (C + 37.5, 28.5), (C + 38, 30.5)],
+    [(C + 9, 24.3), (C + 16, 24.8), (C + 27, 25.2), (C + 33, 26.8)],
+    [(C + 33, 26.8), (C + 36, 27.7), (C + 37.5, 29), (C + 38, 30)],
 ]
-# The scoop neckline of her top.
-NECKLINE = [[(C + 14, 23.8), (C + 13, 27.5), (C + 6, 28.2), (C, 28.2)]]
-
-# Thin blank strands parting the locks, from the crown down the side.
-STRANDS = [
-    [[(C + 2, 1.0), (C + 10, 0.9), (C + 17, 3.8), (C + 18, 9)],
-     [(C + 18, 9), (C + 18.5, 14), (C + 18, 18), (C + 23, 22.5)]],
+NECKLINE = [
+    [(C + 15, 25), (C + 13.5, 28.5), (C + 6, 29.3), (C, 29.3)],
 ]
+STROKES = [(FACE, 2), (JAW, 1), (NECK, 2), (SHOULDER, 1), (NECKLINE, 1)]
 
-# Features: (row, column of the first character, cells); a stamp is given
-# for her right side (the viewer's left) and mirrored. "@" and "#" are
-# marks, " " is blank.
+# The hair, right half, as a closed outline: over the crown from the
+# parting and down the outside in a wave, along the tips of three locks,
+# and back up its inner edge, a gap away from the face, over the forehead
+# to the parting.
+HAIR = [
+    [(C + 0.5, -0.3), (C + 10, -0.6), (C + 19.5, 1.5), (C + 21.5, 7)],
+    [(C + 21.5, 7), (C + 24, 10.5), (C + 21.3, 14.5), (C + 23.5, 19)],
+    [(C + 23.5, 19), (C + 24.5, 21.5), (C + 27, 23), (C + 28.5, 25.2)],
+    [(C + 28.5, 25.2), (C + 26.5, 24.5), (C + 25.5, 23.8)],
+    [(C + 25.5, 23.8), (C + 25, 24.8), (C + 24, 25.8)],
+    [(C + 24, 25.8), (C + 23, 25), (C + 22, 24)],
+    [(C + 22, 24), (C + 21, 24.8), (C + 19.8, 25.3)],
+    [(C + 19.8, 25.3), (C + 18.3, 23), (C + 17.3, 20), (C + 17.7, 16)],
+    [(C + 17.7, 16), (C + 18, 12), (C + 17.5, 9.5), (C + 15.5, 7.5)],
+    [(C + 15.5, 7.5), (C + 12, 4), (C + 4, 3.2), (C + 0.5, 2.3)],
+]
+# Blank partings between the locks, up from the notches between their tips.
+PARTINGS = [
+    [[(C + 25.5, 23.8), (C + 23, 21), (C + 21, 17), (C + 21, 12)]],
+    [[(C + 22, 24), (C + 20.5, 21.5), (C + 19.7, 19), (C + 19.8, 16)]],
+    [[(C + 9, 1.3), (C + 14, 2), (C + 17.5, 4.5), (C + 18.8, 9)]],
+]
+FILL = "@"
+EDGE = "#"
+
+# Features: (row, column of the first cell, cells) on the viewer's left,
+# mirrored for the right unless marked ONE_SIDE. "@", "#", blanks, and "." for a stroke of text.
+ONE_SIDE = "one side"
 FEATURES = [
-    # A brow over the eye, dropping at its outer end.
-    (6, 28, "######"), (7, 27, "#"),
-    # The eye: a heavy upper lid, the corners, the iris
-    # between the whites, the lower lid.
-    (8, 27, "#@@@@@@#"),
-    (9, 26, "#  @@@@  #"),
-    (10, 27, "# @@@@ #"),
-    (11, 29, "####"),
-    # The nostrils.
-    (13, 36, "#"), (14, 35, "@@"),
-    # The lips: a bowed upper lip, the line between, the lower lip.
-    (16, 34, "@@@"), (17, 33, "@@@@@"), (18, 34, "####"),
+    # An arched brow, its outer end dropping.
+    (6, 27, "######"), (7, 26, "#"),
+    # The eye, almond-shaped: lashes over the upper lid, the lids meeting
+    # in points, the iris between the whites.
+    (8, 28, "# # #"),
+    (9, 28, "#####"),
+    (10, 26, "#  @@@  #"),
+    (11, 28, "#####"),
+    # The nose: lit from her right, the shaded side of it on her left
+    # only, and the nostrils.
+    (12, 39, "#", ONE_SIDE), (13, 39, "#", ONE_SIDE), (14, 40, "#", ONE_SIDE),
+    (15, 36, "@"),
+    # The lips: the upper lip bowed, the line between them darkest, the
+    # fuller lower lip.
+    (17, 35, "#@@"), (18, 33, "@@@@@"), (19, 34, "####"),
 ]
 
 
-def bezier(points, steps=40):
+def bezier(points, steps=60):
     out = []
     for i in range(steps + 1):
         t = i / steps
@@ -126,117 +117,133 @@ def path(segments):
     return out
 
 
+def resample(points, n=400):
+    """n points evenly spaced along a polyline (a row counting as two
+    columns)."""
+    lengths = [0.0]
+    for a, b in zip(points, points[1:]):
+        lengths.append(lengths[-1] + ((b[0] - a[0]) ** 2
+                                      + (2 * (b[1] - a[1])) ** 2) ** 0.5)
+    out, j = [], 0
+    for i in range(n):
+        at = lengths[-1] * i / (n - 1)
+        while j < len(points) - 2 and lengths[j + 1] < at:
+            j += 1
+        span = lengths[j + 1] - lengths[j] or 1
+        f = min(1.0, (at - lengths[j]) / span)
+        a, b = points[j], points[j + 1]
+        out.append((a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1])))
+    return out
+
+
 def mirror(points):
     return [(2 * C - x, y) for x, y in points]
 
 
-def whole(segments):
-    """A closed outline from the right half and its mirror image."""
-    right = path(segments)
-    return right + mirror(right[::-1])
+def cell(p):
+    return (round(p[0]), round(p[1]))
 
 
-def px(points):
-    return [(x * CELL_W, y * CELL_H) for x, y in points]
+def put(marks, points, mark, keep_blank=False):
+    for p in points:
+        c, r = cell(p)
+        if 0 <= r < ROWS and 0 <= c < COLS:
+            if not (keep_blank and marks[r][c] == " "):
+                marks[r][c] = mark
 
 
-def paint():
-    img = Image.new("L", (COLS * CELL_W, ROWS * CELL_H), GAP)
-    d = ImageDraw.Draw(img)
-
-    def shape(points, fill, margin=0.0):
-        if margin:
-            d.line(px(points + points[:1]), fill=GAP,
-                   width=int(margin * CELL_W), joint="curve")
-        d.polygon(px(points), fill=fill)
-
-    def both(points, fill, width):
-        for line in (points, mirror(points)):
-            d.line(px(line), fill=fill, width=int(width * CELL_W),
-                   joint="curve")
-
-    # Her top, from the shoulders down and below the neckline; then the
-    # neck, the hair and the face, each cut from what lies behind it by a
-    # ring of blank.
-    right = (path(NECKLINE)[::-1]
-             + [p for p in path(SHOULDER) if p[0] > NECKLINE[0][0][0]]
-             + [(2 * C + 2, ROWS + 1), (C, ROWS + 1)])
-    shape(right + mirror(right[::-1]), TOP)
-    both(path(NECKLINE), GAP, 1.2)
-    both(path(NECK), LINE, STROKE)
-
-    hair = path(HAIR_OUTLINE)
-    shape(hair, HAIR, margin=2.4)
-    shape(mirror(hair), HAIR, margin=2.4)
-    for strand in STRANDS:
-        both(path(strand), STRAND, 0.8)
-
-    shape(whole(FACE), SKIN, margin=3.2)
-    return img
-
-
-def cells(img):
-    """The region covering most of each cell."""
+def hair(marks):
+    """The hair, filled on a fine canvas so that each cell takes what
+    covers most of it, then the partings between its locks cut through it
+    as lines of single cells. Drawn on the right half and mirrored, so
+    both sides match cell for cell."""
+    scale = 8
+    img = Image.new("L", (COLS * scale, ROWS * scale * 2), 0)
+    ImageDraw.Draw(img).polygon(
+        [((x + 0.5) * scale, (y + 0.5) * scale * 2) for x, y in path(HAIR)],
+        fill=1)
     pix = img.load()
-    grid = []
+    half = COLS // 2
     for r in range(ROWS):
-        row = []
+        for c in range(half, COLS):
+            n = sum(pix[c * scale + i, r * scale * 2 + j]
+                    for i in range(0, scale, 2) for j in range(0, scale * 2, 2))
+            if n * 2 > scale * scale // 2:
+                marks[r][c] = FILL
+    for parting in PARTINGS:
+        for c, r in line_cells(path(parting)):
+            if c >= half and 0 <= r < ROWS and marks[r][c] != " ":
+                marks[r][c] = " "
+    for row in marks:
+        row[:half] = row[half:][::-1]
+    # The outer edge of the hair is softer, in EDGE.
+    for r in range(ROWS):
         for c in range(COLS):
-            counts = [0] * len(COLOURS)
-            for y in range(r * CELL_H + 1, (r + 1) * CELL_H, 2):
-                for x in range(c * CELL_W + 1, (c + 1) * CELL_W, 2):
-                    counts[pix[x, y]] += 1
-            row.append(counts.index(max(counts)))
-        grid.append(row)
-    return grid
+            out = 1 if c >= half else -1
+            beyond = [marks[r][c + k * out] for k in range(1, 4)
+                      if 0 <= c + k * out < COLS]
+            if marks[r][c] == FILL and all(ch == " " for ch in beyond):
+                marks[r][c] = EDGE
 
 
-def near_edge(grid, r, c):
-    """Whether a skin cell is among the first BAND of its row from either
-    side of the face, or has no skin above or below it."""
-    def skin(rr, cc):
-        return 0 <= rr < ROWS and 0 <= cc < COLS and grid[rr][cc] == SKIN
-    if not (skin(r - 1, c) and skin(r + 1, c)):
-        return True
-    return not all(skin(r, c - k) and skin(r, c + k)
-                   for k in range(1, BAND + 1))
+def line_cells(points):
+    """The cells of a curve, one per row where it runs steeply and one per
+    column where it runs flat, so it never thickens."""
+    cells = []
+    for p in points:
+        at = cell(p)
+        if not cells or cells[-1] != at:
+            cells.append(at)
+    out = []
+    for i, (c, r) in enumerate(cells):
+        prev_ = cells[i - 1] if i else None
+        next_ = cells[i + 1] if i + 1 < len(cells) else None
+        # Drop a corner cell whose neighbours already touch diagonally.
+        if prev_ and next_ and abs(prev_[0] - next_[0]) == 1 \
+                and abs(prev_[1] - next_[1]) == 1:
+            continue
+        out.append((c, r))
+    return out
 
 
-def rows(grid):
-    # Both halves alike, whatever the rounding of the painted shapes.
-    for row in grid:
-        row[COLS // 2:] = row[:COLS // 2][::-1]
-    marks = []
-    for r, row in enumerate(grid):
-        line = []
-        for c, v in enumerate(row):
-            if v == HAIR:
-                line.append("@")
-            elif v in (TOP, LINE) or (v == SKIN and near_edge(grid, r, c)):
-                line.append(".")
-            else:
-                line.append(" ")
-        marks.append(line)
-    for r, c, stamp in FEATURES:
+def strokes(marks):
+    """The outline strokes, each a connected line of cells, widened to
+    `width` cells across each row it crosses."""
+    for segments, width in STROKES:
+        for pts in (path(segments), mirror(path(segments))):
+            cells = {cell(p) for p in pts}
+            for c, r in list(cells):
+                # Widen towards the middle of the picture, so the outline
+                # keeps its outer edge.
+                step = -1 if c > C else 1
+                for k in range(1, width):
+                    cells.add((c + k * step, r))
+            for c, r in cells:
+                if 0 <= r < ROWS and 0 <= c < COLS:
+                    marks[r][c] = "."
+
+
+def grid():
+    """Each cell's mark: "." for text, "@"/"#" for shading, " " blank."""
+    marks = [[" "] * COLS for _ in range(ROWS)]
+    hair(marks)
+    strokes(marks)
+    for r, c, stamp, *one_side in FEATURES:
         for i, ch in enumerate(stamp):
-            for at in (c + i, COLS - 1 - (c + i)):
-                marks[r][at] = ch
-                # Text never touches a feature.
-                for side in (at - 1, at + 1):
-                    if ch != " " and marks[r][side] == ".":
-                        marks[r][side] = " "
-    text = iter(PROGRAM * 40)
+            marks[r][c + i] = ch
+            if not one_side:
+                marks[r][COLS - 1 - (c + i)] = ch
+    return marks
+
+
+def rows(marks):
+    text = iter(PROGRAM * 4)
     return ["".join(next(text) if ch == "." else ch for ch in row).rstrip()
             for row in marks]
 
 
 def main(argv):
-    img = paint()
-    if "--mask" in argv:
-        rgb = Image.new("RGB", img.size)
-        rgb.putdata([COLOURS[v] for v in img.getdata()])
-        rgb.save(argv[argv.index("--mask") + 1])
-    for row in rows(cells(img)):
+    for row in rows(grid()):
         print(row if "--plain" in argv else '    R"(%s)",' % row)
 
 
