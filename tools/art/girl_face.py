@@ -31,15 +31,15 @@ PROGRAM = ("#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){"
 # with how many cells wide it is drawn across each row.
 FACE = [
     # From the temple, under the hair, down the cheek...
-    [(C + 14.6, 8.5), (C + 15.3, 10.5), (C + 15.3, 13), (C + 14, 15.5)],
+    [(C + 14.6, 8.5), (C + 15.3, 10.5), (C + 15.2, 12.5), (C + 14, 15)],
 ]
 # ...along a soft jaw to a small pointed chin, in a finer line.
 JAW = [
-    [(C + 14, 15.5), (C + 12.5, 18.5), (C + 8, 20.2), (C + 4.5, 21)],
-    [(C + 4.5, 21), (C + 2.5, 21.5), (C + 1, 21.7), (C, 21.7)],
+    [(C + 14, 15), (C + 12.5, 17.7), (C + 8, 19.4), (C + 4.5, 20.2)],
+    [(C + 4.5, 20.2), (C + 2.5, 20.7), (C + 1, 20.9), (C, 20.9)],
 ]
 NECK = [
-    [(C + 6.8, 22.4), (C + 6.7, 23), (C + 7, 23.7), (C + 9, 24.3)],
+    [(C + 6.8, 21.6), (C + 6.6, 22.5), (C + 7, 23.7), (C + 9, 24.3)],
 ]
 SHOULDER = [
     [(C + 9, 24.3), (C + 16, 24.8), (C + 27, 25.2), (C + 33, 26.8)],
@@ -89,11 +89,10 @@ FEATURES = [
     (11, 28, "#####"),
     # The nose: lit from her right, the shaded side of it on her left
     # only, and the nostrils.
-    (12, 39, "#", ONE_SIDE), (13, 39, "#", ONE_SIDE), (14, 40, "#", ONE_SIDE),
-    (15, 36, "@"),
+    (12, 39, "#", ONE_SIDE), (13, 40, "#", ONE_SIDE), (14, 36, "@"),
     # The lips: the upper lip bowed, the line between them darkest, the
     # fuller lower lip.
-    (17, 35, "#@@"), (18, 33, "@@@@@"), (19, 34, "####"),
+    (16, 35, "#@@"), (17, 33, "@@@@@"), (18, 34, "####"),
 ]
 
 
