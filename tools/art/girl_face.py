@@ -68,8 +68,8 @@ HAIR = [
 ]
 # Blank partings between the locks, up from the notches between their tips.
 PARTINGS = [
-    [[(C + 25.5, 23.8), (C + 23, 21), (C + 21, 17), (C + 21, 12)]],
-    [[(C + 22, 24), (C + 20.5, 21.5), (C + 19.7, 19), (C + 19.8, 16)]],
+    [[(C + 25.5, 23.8), (C + 22.5, 20.5), (C + 20.2, 16.5), (C + 20.2, 11)]],
+    [[(C + 22, 24), (C + 20.5, 22), (C + 19.5, 20.5), (C + 19.3, 19.5)]],
     [[(C + 9, 1.3), (C + 14, 2), (C + 17.5, 4.5), (C + 18.8, 9)]],
 ]
 FILL = "@"
@@ -81,12 +81,12 @@ ONE_SIDE = "one side"
 FEATURES = [
     # An arched brow, its outer end dropping.
     (6, 27, "######"), (7, 26, "#"),
-    # The eye, almond-shaped: lashes over the upper lid, the lids meeting
-    # in points, the iris between the whites.
-    (8, 28, "# # #"),
-    (9, 28, "#####"),
+    # The eye: lashes over an arched upper lid, its corners, and the round
+    # iris under the lid between the whites.
+    (8, 27, "# # # #"),
+    (9, 27, "#######"),
     (10, 26, "#  @@@  #"),
-    (11, 28, "#####"),
+    (11, 29, "@@@"),
     # The nose: lit from her right, the shaded side of it on her left
     # only, and the nostrils.
     (12, 39, "#", ONE_SIDE), (13, 40, "#", ONE_SIDE), (14, 36, "@"),
