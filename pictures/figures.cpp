@@ -196,11 +196,11 @@ const char *const kGirlFace[] = {
     R"(            #@@@@ @@           1.          5f           @@ @@@@#)",
     R"(           #@@@@@@@           ;x<          1.5           @@@@@@@#)",
     R"(          #@ @@ @@@       f;x+=0            .05f){       @@@ @@ @#)",
-    R"(             floata=x*x+y*                        y-1;std::cout)",
-    R"(      <<((a*a          *a                          -x          *x*y*y*)",
-    R"(   y)<                  =0                        .0                  f?')",
-    R"( *':                     '');                  }std                     ::c)",
-    R"(ou                           t<<'\n';}}#include                           <i)",
+    R"(             floata=x*x+y*y                      -1;std::cout<<)",
+    R"(      ((a*a*a-         x*x                        *y*         y*y)<=0.)",
+    R"(   0f?'                 *':                      '')                 ;}st)",
+    R"( d::c                    out<<                '\n';                    }}#i)",
+    R"(ncl                          ude<iostream>intma                          in()",
 };
 
 void printGirlFace() {

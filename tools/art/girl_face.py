@@ -48,7 +48,7 @@ SHOULDER = [
 NECKLINE = [
     [(C + 15, 25), (C + 13.5, 28.5), (C + 6, 29.3), (C, 29.3)],
 ]
-STROKES = [(FACE, 2), (JAW, 1), (NECK, 2), (SHOULDER, 1), (NECKLINE, 1)]
+STROKES = [(FACE, 2), (JAW, 1), (NECK, 2), (SHOULDER, 2), (NECKLINE, 2)]
 
 # The hair, right half, as a closed outline: over the crown from the
 # parting and down the outside in a wave, along the tips of three locks,
