@@ -4,7 +4,8 @@
 A line portrait: background and skin stay blank, and every cell of her
 outline (face, neck, shoulders, neckline) holds the next character of the
 program text, in reading order, so the strokes are the program itself.
-Her hair is a mass of "@" and "#" kept apart from the face by a blank gap;
+Her hair is a mass of "#", darker "@" where its locks part and along its
+inner edge, kept apart from the face by a blank gap;
 the features are stamped cell by cell in "@" and "#", the densest marks
 inside the face.
 
@@ -182,6 +183,19 @@ def hair(marks):
             beyond = [marks[r][c + k * out] for k in range(1, 4)
                       if 0 <= c + k * out < COLS]
             if marks[r][c] == FILL and all(ch == " " for ch in beyond):
+                marks[r][c] = EDGE
+    # Shadow where the hair parts and along the face; mid-tone elsewhere.
+    shade = [[False] * COLS for _ in range(ROWS)]
+    for r in range(ROWS):
+        for c in range(COLS):
+            if marks[r][c] == FILL:
+                shade[r][c] = any(
+                    0 <= r + dr < ROWS and 0 <= c + dc < COLS
+                    and marks[r + dr][c + dc] == " "
+                    for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0)))
+    for r in range(ROWS):
+        for c in range(COLS):
+            if marks[r][c] == FILL and not shade[r][c]:
                 marks[r][c] = EDGE
 
 
