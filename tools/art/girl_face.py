@@ -4,10 +4,10 @@
 A line portrait: background and skin stay blank, and every cell of her
 outline (face, neck, shoulders, neckline) holds the next character of the
 program text, in reading order, so the strokes are the program itself.
-Her hair is a mass of "#", darker "@" where its locks part and along its
-inner edge, kept apart from the face by a blank gap;
-the features are stamped cell by cell in "@" and "#", the densest marks
-inside the face.
+Her hair is a mass of "#", darker "@" in the shadow where its locks part
+and along her face, and kept apart from the face by a blank gap; the
+features are stamped cell by cell in "@" and "#", the densest marks inside
+the face.
 
 Shapes are given in (column, row) units as cubic Bezier segments for the
 right half of the picture (the viewer's left is its mirror image) and are
@@ -73,11 +73,10 @@ PARTINGS = [
     [[(C + 22, 24), (C + 20.5, 22), (C + 19.5, 20.5), (C + 19.3, 19.5)]],
     [[(C + 9, 1.3), (C + 14, 2), (C + 17.5, 4.5), (C + 18.8, 9)]],
 ]
-FILL = "@"
-EDGE = "#"
+DARK, MID = "@", "#"
 
 # Features: (row, column of the first cell, cells) on the viewer's left,
-# mirrored for the right unless marked ONE_SIDE. "@", "#", blanks, and "." for a stroke of text.
+# mirrored for the right unless marked ONE_SIDE: "@", "#" and blanks.
 ONE_SIDE = "one side"
 FEATURES = [
     # An arched brow, its outer end dropping.
@@ -117,39 +116,12 @@ def path(segments):
     return out
 
 
-def resample(points, n=400):
-    """n points evenly spaced along a polyline (a row counting as two
-    columns)."""
-    lengths = [0.0]
-    for a, b in zip(points, points[1:]):
-        lengths.append(lengths[-1] + ((b[0] - a[0]) ** 2
-                                      + (2 * (b[1] - a[1])) ** 2) ** 0.5)
-    out, j = [], 0
-    for i in range(n):
-        at = lengths[-1] * i / (n - 1)
-        while j < len(points) - 2 and lengths[j + 1] < at:
-            j += 1
-        span = lengths[j + 1] - lengths[j] or 1
-        f = min(1.0, (at - lengths[j]) / span)
-        a, b = points[j], points[j + 1]
-        out.append((a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1])))
-    return out
-
-
 def mirror(points):
     return [(2 * C - x, y) for x, y in points]
 
 
 def cell(p):
     return (round(p[0]), round(p[1]))
-
-
-def put(marks, points, mark, keep_blank=False):
-    for p in points:
-        c, r = cell(p)
-        if 0 <= r < ROWS and 0 <= c < COLS:
-            if not (keep_blank and marks[r][c] == " "):
-                marks[r][c] = mark
 
 
 def hair(marks):
@@ -169,34 +141,31 @@ def hair(marks):
             n = sum(pix[c * scale + i, r * scale * 2 + j]
                     for i in range(0, scale, 2) for j in range(0, scale * 2, 2))
             if n * 2 > scale * scale // 2:
-                marks[r][c] = FILL
+                marks[r][c] = MID
     for parting in PARTINGS:
         for c, r in line_cells(path(parting)):
-            if c >= half and 0 <= r < ROWS and marks[r][c] != " ":
+            if c >= half and 0 <= r < ROWS:
                 marks[r][c] = " "
     for row in marks:
         row[:half] = row[half:][::-1]
-    # The outer edge of the hair is softer, in EDGE.
+
+    def blank(r, c):
+        return 0 <= r < ROWS and 0 <= c < COLS and marks[r][c] == " "
+
+    # Darker in the shadow next to a parting or the face; the outer edge,
+    # with only background beyond it, stays soft.
+    dark = []
     for r in range(ROWS):
         for c in range(COLS):
             out = 1 if c >= half else -1
-            beyond = [marks[r][c + k * out] for k in range(1, 4)
-                      if 0 <= c + k * out < COLS]
-            if marks[r][c] == FILL and all(ch == " " for ch in beyond):
-                marks[r][c] = EDGE
-    # Shadow where the hair parts and along the face; mid-tone elsewhere.
-    shade = [[False] * COLS for _ in range(ROWS)]
-    for r in range(ROWS):
-        for c in range(COLS):
-            if marks[r][c] == FILL:
-                shade[r][c] = any(
-                    0 <= r + dr < ROWS and 0 <= c + dc < COLS
-                    and marks[r + dr][c + dc] == " "
-                    for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0)))
-    for r in range(ROWS):
-        for c in range(COLS):
-            if marks[r][c] == FILL and not shade[r][c]:
-                marks[r][c] = EDGE
+            outer = all(blank(r, c + k * out) for k in range(1, 4)
+                        if 0 <= c + k * out < COLS)
+            if marks[r][c] == MID and not outer and any(
+                    blank(r + dr, c + dc)
+                    for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))):
+                dark.append((r, c))
+    for r, c in dark:
+        marks[r][c] = DARK
 
 
 def line_cells(points):
