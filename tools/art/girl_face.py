@@ -139,7 +139,8 @@ def hair(marks):
     for r in range(ROWS):
         for c in range(half, COLS):
             n = sum(pix[c * scale + i, r * scale * 2 + j]
-                    for i in range(0, scale, 2) for j in range(0, scale * 2, 2))
+                    for i in range(0, scale, 2)
+                    for j in range(0, scale * 2, 2))
             if n * 2 > scale * scale // 2:
                 marks[r][c] = MID
     for parting in PARTINGS:
