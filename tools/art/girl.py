@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 """Draws the girl with long hair (kGirl) and prints its rows.
 
-A half figure, head to hips: her hair parted in the middle and falling in
-front of her shoulders in two locks a side, a scoop neckline with a bow,
-and her arms bent so that her hands meet at her waist behind the flower
-she holds.
+A half figure, head to hem: her hair parted in the middle and falling in
+front of her shoulders in a lock a side that ends in a point, short puffed
+sleeves, her arms bent at the elbows so that her forearms come in to her
+waist, where her hands close round the stem of the flower she holds; a
+bodice with a scoop neckline narrowing to the waist, and a flared skirt
+ending in a scalloped hem.
 
 The figure is symmetric about its middle column, so each row is given as
 its left half and the middle cell; the right half is the mirror image
 (with "/" and "\\", "(" and ")" swapped). What is not symmetric (her nose,
-the bow, the flower) is laid over it afterwards. The verse then goes to the
-right of the drawing at its fixed rows and columns, counted from the left
-edge of the picture (the table indents every row by two tabs).
+the flower) is laid over it afterwards. The verse then goes to the right of
+the drawing at its fixed rows and columns, counted from the left edge of
+the picture (the table indents every row by two tabs).
 
     tools/art/girl.py           the rows as C++ literals
     tools/art/girl.py --plain   the rows as they look (tabs expanded)
@@ -21,7 +23,7 @@ import sys
 
 ROWS = 36
 INDENT = 16  # two tabs
-HALF = 20    # cells left of the middle column
+HALF = 21    # cells left of the middle column
 VERSE = [(12, 56, "但愿人长久~~"), (14, 56, "千里共婵娟~~")]
 # The verse needs a clear gap after the drawing on its rows.
 GAP = 2
@@ -32,62 +34,62 @@ MIRROR = str.maketrans("/\\()<>", "\\/)(><")
 FIGURE = [
     # Her hair over the crown, parted in the middle; two curtains sweep
     # down over her forehead.
-    ("             _.--''-", "."),
-    ("          .-'   _.-'", " "),
-    ("        .'   _.-'   ", " "),
-    ("       /   .'       ", " "),
-    ("      /   /         ", " "),
-    # Brows, lashes over the lids, big eyes; the hair falls straight past
-    # her cheeks.
-    ("     /   /   .---.  ", " "),
-    ("     |   |  \\_..._  ", " "),
-    ("     |   | .'(@@)'. ", " "),
-    ("     |   |    '--'  ", " "),
-    ("     |   |          ", " "),
+    ("              _.--''-", "."),
+    ("           .-'   _.-'", " "),
+    ("         .'   _.-'   ", " "),
+    ("        /   .'       ", " "),
+    ("       /   /         ", " "),
+    # Brows; lids with a lash at the outer corner over big eyes, and no
+    # line under them, which would make a frame like glasses.
+    ("      /   /   .--.   ", " "),
+    ("      |   | \\_.--._  ", " "),
+    ("      |   |   (@@)   ", " "),
+    ("      |   |          ", " "),
+    ("      |   |          ", " "),
     # A smile, and one clean line from the cheek round the chin.
-    ("     |   |\\         ", " "),
-    ("     |   | \\     '._", "_"),
-    ("     |   |  \\       ", " "),
-    ("     |   |   '.     ", " "),
-    ("     |   |     '-.__", "_"),
-    # Her neck, and her shoulders going out under the hair.
-    ("     |   |      |   ", " "),
-    ("    /    |      |   ", " "),
-    ("  _.|    |  _.-'    ", " "),
-    (" /  |    |  |       ", " "),
-    # The locks end in points in front of her shoulders; the neckline.
-    ("|   |    |  \\       ", " "),
-    ("|   \\ /\\ /   '.     ", " "),
-    ("|    V  V      '-.__", "_"),
-    # Her upper arms at her sides...
-    ("|   |               ", " "),
-    ("|   |               ", " "),
-    ("|   |               ", " "),
-    ("|   |               ", " "),
-    ("|   |               ", " "),
-    # ...bent at the elbows, the forearms meeting at her waist.
-    ("|    \\              ", " "),
-    (" \\    '-._          ", " "),
-    ("  \\       '--..__   ", " "),
-    ("   '-.__            ", " "),
-    ("        '--..___(__ ", "|"),
-    # Her skirt below.
-    ("         /          ", " "),
-    ("        /           ", " "),
-    ("       /            ", " "),
-    ("      /             ", " "),
+    ("      |   |\\         ", " "),
+    ("      |   | \\     '._", "_"),
+    ("      |   |  \\       ", " "),
+    ("      |   |   '.     ", " "),
+    ("      |   |     '-.__", "_"),
+    # Her neck between the locks.
+    ("      |   |      |   ", " "),
+    ("      |   |      |   ", " "),
+    # Her shoulders under the locks, the puffed sleeves outside them; each
+    # lock ends in a point above the bodice's scoop neckline.
+    ("  .--.|   |__.--'    ", " "),
+    (" /    \\ | /  \\       ", " "),
+    ("(      \\|/    '-.____", "_"),
+    (" \\      V            ", " "),
+    # Her upper arms below the sleeves' hems, apart from the bodice, which
+    # narrows to her waist...
+    ("  '.__.'\\            ", " "),
+    ("  |   |  \\           ", " "),
+    ("  |   |   \\          ", " "),
+    ("  |   |   |          ", " "),
+    # ...the elbows, and the forearms slanting in to her hands, which close
+    # round the stem in front of her waist.
+    ("  |    \\  |          ", " "),
+    ("  \\     '-.|_        ", " "),
+    ("   '-._     '-._     ", " "),
+    ("       '-._     '-.,-", "."),
+    ("        /  '-._   (((", "|"),
+    # Her skirt flaring out below them, to the hem.
+    ("       /       '--'-'", " "),
+    ("      /              ", " "),
+    ("     /               ", " "),
+    ("    /                ", " "),
+    ("   /                 ", " "),
+    ("   '-.__.-.__.-.__.-.", "_"),
 ]
 
 # (row, column, text) laid over the mirrored figure.
 DETAILS = [
     # The nose, lit from her right.
-    (9, 21, ")"), (10, 20, "'"),
-    # A bow at the bottom of the neckline.
-    (21, 19, ">o<"),
-    # The flower in her hands, its stem hanging below them.
-    (27, 20, "_"), (28, 18, "_(_)_"), (29, 17, "(_)@(_)"), (30, 18, "/(_)"),
-    (31, 20, "|"), (32, 20, "|"), (33, 20, "|"),
-]
+    (9, 22, ")"), (10, 21, "'"),
+    # The flower at her breast, its stem down through her hands.
+    (21, 21, "_"), (22, 19, "_(_)_"), (23, 18, "(_)@(_)"), (24, 19, "/(_)"),
+] + [(r, 21, "|") for r in range(25, 32)]
 
 
 def compose():
