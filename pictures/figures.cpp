@@ -166,10 +166,9 @@ void printCouple() {
   writeRows(kCouple);
 }
 
-// A girl's face as a line drawing whose strokes, read row by row, are the
-// text of a small program that prints a heart: her face, neck, shoulders
-// and neckline. Her hair is @ and #, and so are her brows, eyes, nose and
-// lips.
+// A girl's face whose strokes, read row by row, are the text of a small
+// program that prints a heart: the line of her cheeks and jaw, and the top
+// she wears. Her hair is @ and #, and so are her brows, eyes, nose and lips.
 const char *const kGirlFace[] = {
     R"(                              ######@  @######)",
     R"(                         #@@  @#####@  @#####@  @@#)",
@@ -181,26 +180,26 @@ const char *const kGirlFace[] = {
     R"(                ###@@#@   #                      #   @#@@###)",
     R"(                ##@ @@ #i  # # # #        # # # #  nc @@ @##)",
     R"(                ##@ @  lu  #######        #######  de  @ @##)",
-    R"(               ##@#@@ <io #  @@@  #      #  @@@  # str @@#@##)",
-    R"(               #@ @#@ ea     @@@            @@@     m> @#@ @#)",
-    R"(               #@ @@  int              #           mai  @@ @#)",
-    R"(               #@ @@   n(               #          ){   @@ @#)",
-    R"(               #@ @@   fo           @  @           r(   @@ @#)",
-    R"(               #@ @@   flo                         at   @@ @#)",
-    R"(               #@@#@    y=         #@@@@#         1.    @#@@#)",
-    R"(               # @#@     5f      @@@@@@@@@@      ;y     @#@ #)",
-    R"(               # @#@      >-1     ########     .5f      @#@ #)",
-    R"(              #@@#@@        ;y-              =0.        @@#@@#)",
-    R"(              # @@ @           1f){      for(           @ @@ #)",
-    R"(             # @#@@@              floatx=-              @@@#@ #)",
-    R"(            ##@#@ @@           1.          5f           @@ @#@##)",
-    R"(           #@##@#@@           ;x<          1.5           @@#@##@#)",
-    R"(          #@ @@ @#@       f;x+=0            .05f){       @#@ @@ @#)",
-    R"(             floata=x*x+y*y                      -1;std::cout<<)",
-    R"(      ((a*a*a-         x*x                        *y*         y*y)<=0.)",
-    R"(   0f?'                 *':                      '')                 ;}st)",
-    R"( d::c                    out<<                '\n';                    }}#i)",
-    R"(ncl                          ude<iostream>intma                          in()",
+    R"(               ##@#@@ <io #  #@@@@@#     #  #@@@@@# st @@#@##)",
+    R"(               #@ @#@ re      @@ @@          @@ @@  am @#@ @#)",
+    R"(               #@ @@  >in              #           tma  @@ @#)",
+    R"(               #@ @@   in              #           ()   @@ @#)",
+    R"(               #@ @@   {f               #          or   @@ @#)",
+    R"(               #@ @@   (fl         #@   @#         oa   @@ @#)",
+    R"(               #@@#@    ty      ##@@@ @@@##       =1    @#@@#)",
+    R"(               # @#@     .5    @           @     f;     @#@ #)",
+    R"(               # @#@      y>-   #@@@@@@@@@#     1.      @#@ #)",
+    R"(              #@@#@@        5f;   #######    y-=        @@#@@#)",
+    R"(              # @@ @          ##0.1      f){f ##        @ @@ #)",
+    R"(             # @#@@@            # or(float   #          @@@#@ #)",
+    R"(            ##@#@ @@           x=          -1           @@ @#@##)",
+    R"(           #@##@#@@           .5f          ;x<           @@#@##@#)",
+    R"(          #@ @@ @#@       1.5f;x            +=0.05       @#@ @@ @#)",
+    R"(                    f){fl                           oata)",
+    R"(              =x*x+y*y-1;st                       d::cout<<((a)",
+    R"(        *a*a-x*x*y*y*y)<=0.0f                   ?'*':'');}std::cout<)",
+    R"(   <'\n';}}#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){f)",
+    R"(or(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-1;std::cout<<((a*a*a-x*x*y*y)",
 };
 
 void printGirlFace() {

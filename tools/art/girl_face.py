@@ -219,6 +219,44 @@ def grid():
     return marks
 
 
+def put(marks, r, c, stamp):
+    for i, ch in enumerate(stamp):
+        marks[r][c + i] = ch
+
+
+def finish(marks):
+    """What a blind look asked for after the first drawing: a nose with a
+    tip and nostrils, lips with a bow and a parted mouth, eyes with pupils,
+    a chin, and shoulders under a top of program text with a scoop
+    neckline, instead of loose lines of text."""
+    for r in (12, 13, 14, 15):
+        put(marks, r, 31, " " * 15)
+    put(marks, 12, 39, "#")
+    put(marks, 13, 39, "#")
+    put(marks, 14, 40, "#")
+    put(marks, 15, 35, "#@   @#")
+    for r in (16, 17, 18):
+        put(marks, r, 29, " " * 19)
+    put(marks, 16, 32, "##@@@ @@@##")
+    put(marks, 17, 31, "@           @")
+    put(marks, 18, 32, "#@@@@@@@@@#")
+    put(marks, 19, 34, "#######")
+    put(marks, 20, 30, "##")
+    put(marks, 20, 46, "##")
+    put(marks, 21, 32, "#")
+    put(marks, 21, 45, "#")
+    for c in (29, 44):
+        put(marks, 10, c - 1, " #@@@@@# ")
+        put(marks, 11, c - 1, "  @@ @@  ")
+    for r, (left, neck) in zip(range(25, 30), ((20, 9), (14, 8), (8, 7), (3, 6), (0, 5))):
+        put(marks, r, 0, " " * COLS)
+        for c in range(left, COLS - left):
+            marks[r][c] = "."
+        if r <= 27:
+            for c in range(38 - neck - (29 - r), 38 + neck + (29 - r) + 1):
+                marks[r][c] = " "
+
+
 def rows(marks):
     text = iter(PROGRAM * 4)
     return ["".join(next(text) if ch == "." else ch for ch in row).rstrip()
@@ -226,7 +264,9 @@ def rows(marks):
 
 
 def main(argv):
-    for row in rows(grid()):
+    marks = grid()
+    finish(marks)
+    for row in rows(marks):
         print(row if "--plain" in argv else '    R"(%s)",' % row)
 
 
