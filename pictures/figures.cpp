@@ -6,27 +6,27 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady in profile facing left, her long hair falling down her back and one
-// hand at her skirt; the gown's train sweeps out along the floor to the right.
+// A lady in profile facing left, hair up in a bun, one hand on her hip; her
+// gown flares below the knee into a train along the floor to the right.
 const char *const kLady[] = {
-    "\t" R"(         ..::::::..)",
-    "\t" R"(        :: :::::::::.)",
-    "\t" R"(      ...:::::::::::::         I Love C++)",
-    "\t" R"(       .:::::::::::::::)",
-    "\t" R"(        ''::::.  ':::::.)",
-    "\t" R"(           ::::    :::::.)",
-    "\t" R"(       .:::::::::::::::::.)",
-    "\t" R"(      ::: :::::::::: ::::::)",
-    "\t" R"(     .::' '::::::::   ::::::)",
-    "\t" R"(     :::    ::::::     ::::')",
-    "\t" R"(    ::::    ::::::.     ::':)",
-    "\t" R"(    ::::  .:::::::::.    '')",
-    "\t" R"(    ::::..::::::::::::.)",
-    "\t" R"(     '':::::::::::::::::.)",
-    "\t" R"(       :::::::::::::::::::..)",
-    "\t" R"(      ::::::::::::::::::::::::...)",
-    "\t" R"(    .::::::::::::::::::::::::::::::::.....)",
-    "\t" R"(  .::::::::::::::::::::::::::::::::::::::::::::::.........)",
+    "\t" R"(               _.-._)",
+    "\t" R"(             .'::::'(@))",
+    "\t" R"(            <:::::::'          I Love C++)",
+    "\t" R"(             `-.:::|)",
+    "\t" R"(               |::|)",
+    "\t" R"(            _.-'::`-._)",
+    "\t" R"(          .'::::::::::\)",
+    "\t" R"(         (:::::::::/`\:\)",
+    "\t" R"(          `.::::::(   \:\)",
+    "\t" R"(            )::::::`-.)::))",
+    "\t" R"(            |:::::::::::::))",
+    "\t" R"(            |::::::::::::/)",
+    "\t" R"(            /:::::::::::|)",
+    "\t" R"(           /:::::::::::::\)",
+    "\t" R"(          /:::::::::::::::`-._)",
+    "\t" R"(        _/::::::::::::::::::::`--..__)",
+    "\t" R"(     _.'::::::::::::::::::::::::::::::::`""--..__)",
+    "\t" R"(   .'::::::::::::::::::::::::::::::::::::::::::::::`""--._)",
 };
 
 void printLady() {
@@ -112,9 +112,9 @@ void printCupid() {
   writeRows(kCupid);
 }
 
-// Two heads in profile, noses and lips all but touching, eyes closed; her
-// arm is round his neck and his round her waist. His short hair and coat in
-// #, her long hair in m, skin shadows and hands in d, her dress in 8.
+// Two heads in profile about to kiss, eyes closed; her hand lies on his nape
+// and his on her back. His short hair in #, her long hair in m, his jacket
+// shaded in d and her dress in 8; faces are left open so they read first.
 const char *const kCouple[] = {
     R"()",
     R"(               ________             两情若是久长时~~)",
