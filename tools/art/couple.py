@@ -90,14 +90,14 @@ def scene():
 
 # (row from 1, column from 0, text); a space clears a cell.
 TOUCHES = [
-    # his brow and closed eye
-    (9, 26, ".--."), (10, 26, "    "), (11, 26, "`--'"),
+    # his brow, and the closed eye with its lashes
+    (9, 26, ".--."), (10, 26, "    "), (11, 26, "`--'"), (12, 27, "'''"),
     # his ear
     (12, 17, ".-."), (13, 16, "(  ("), (14, 17, "\\  )"), (15, 18, "`'"),
     # his nose and lips
     (12, 33, "\\ "), (13, 33, " \\"), (14, 33, "__)"), (15, 33, " )"), (16, 33, " )"), (17, 32, " )"),
-    # her brow and closed eye
-    (10, 43, "    "), (11, 43, ".--."), (12, 43, "    "), (13, 42, "`--'"),
+    # her brow, and the closed eye with its lashes
+    (10, 43, "    "), (11, 43, ".--."), (12, 43, "    "), (13, 42, "`--'"), (14, 42, "'''"),
     # her nose and lips
     (15, 37, "(__"), (16, 37, " ("), (17, 37, " ("), (18, 38, " ("),
     # her hand on his nape, fingers curled round it
