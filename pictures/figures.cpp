@@ -6,24 +6,25 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady in profile facing left, hair up in a bun, one hand on her hip; her
-// gown flares below the knee into a train along the floor to the right.
+// A lady in profile facing left, hair up in a bun, one arm raised with the
+// hand behind her head; her gown flares below the knee into a train along
+// the floor to the right.
 const char *const kLady[] = {
-    "\t" R"(               _.-._)",
-    "\t" R"(             .'::::'(@))",
-    "\t" R"(            <:::::::'          I Love C++)",
-    "\t" R"(             `-.:::|)",
-    "\t" R"(               |::|)",
-    "\t" R"(            _.-'::`-._)",
-    "\t" R"(          .'::::::::::\)",
-    "\t" R"(         (:::::::::/`\:\)",
-    "\t" R"(          `.::::::(   \:\)",
-    "\t" R"(            )::::::`-.)::))",
-    "\t" R"(            |:::::::::::::))",
-    "\t" R"(            |::::::::::::/)",
-    "\t" R"(            /:::::::::::|)",
-    "\t" R"(           /:::::::::::::\)",
-    "\t" R"(          /:::::::::::::::`-._)",
+    "\t" R"(               _.-._   _)",
+    "\t" R"(             .'::::'(@)':.)",
+    "\t" R"(            <:::::::'  |::|    I Love C++)",
+    "\t" R"(             `-.:::|   /::/)",
+    "\t" R"(               |::|   /::/)",
+    "\t" R"(             _.'::`--'::/)",
+    "\t" R"(           .':::::::::::')",
+    "\t" R"(          (::::::::::::|)",
+    "\t" R"(           `.:::::::::/)",
+    "\t" R"(             )::::::::\)",
+    "\t" R"(             |:::::::::))",
+    "\t" R"(             |::::::::::))",
+    "\t" R"(             /::::::::::/)",
+    "\t" R"(            /::::::::::::\)",
+    "\t" R"(          _/::::::::::::::`-._)",
     "\t" R"(        _/::::::::::::::::::::`--..__)",
     "\t" R"(     _.'::::::::::::::::::::::::::::::::`""--..__)",
     "\t" R"(   .'::::::::::::::::::::::::::::::::::::::::::::::`""--._)",
