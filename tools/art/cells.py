@@ -2,15 +2,15 @@
 a picture's own grid of character cells, then each cell is read back from
 the drawing and turned into a character.
 
-Coordinates are in cell units: x counts columns, y counts rows, and a cell
-is drawn CELL_W by CELL_H pixels (a console cell is about twice as tall as
-it is wide), times SCALE for smooth coverage.
+A cell is drawn CELL_W by CELL_H pixels: a console cell is about twice as
+tall as it is wide, and the shapes must be drawn in that proportion.
 """
+
+import math
 
 from PIL import Image, ImageDraw
 
 CELL_W, CELL_H = 10, 19
-SCALE = 4
 
 
 def bezier(p0, p1, p2, p3, steps=24):
@@ -37,153 +37,17 @@ def path(start, *segments):
     return pts
 
 
-class Layer:
-    """One greyscale mask on the cell grid."""
-
-    def __init__(self, cols, rows):
-        self.cols, self.rows = cols, rows
-        self.img = Image.new("L", (cols * CELL_W * SCALE, rows * CELL_H * SCALE), 0)
-        self.draw = ImageDraw.Draw(self.img)
-
-    @staticmethod
-    def px(p):
-        return (p[0] * CELL_W * SCALE, p[1] * CELL_H * SCALE)
-
-    def polygon(self, pts, fill=255):
-        self.draw.polygon([self.px(p) for p in pts], fill=fill)
-
-    def ellipse(self, cx, cy, rx, ry, fill=255):
-        a, b = self.px((cx - rx, cy - ry)), self.px((cx + rx, cy + ry))
-        self.draw.ellipse([a, b], fill=fill)
-
-    def line(self, pts, width, fill=255):
-        """A polyline `width` columns thick, with round joints and ends."""
-        w = width * CELL_W * SCALE
-        xy = [self.px(p) for p in pts]
-        self.draw.line(xy, fill=fill, width=int(round(w)))
-        r = w / 2
-        for x, y in xy:
-            self.draw.ellipse([x - r, y - r, x + r, y + r], fill=fill)
-
-    def coverage(self, col, row, part=None):
-        """How much of a cell (0..1) is drawn; part 'top' or 'bottom' reads
-        that half only."""
-        w, h = CELL_W * SCALE, CELL_H * SCALE
-        x0, y0 = col * w, row * h
-        y1 = y0 + h
-        if part == "top":
-            y1 = y0 + h // 2
-        elif part == "bottom":
-            y0 = y0 + h // 2
-        box = self.img.crop((x0, y0, x0 + w, y1))
-        hist = box.histogram()
-        total = sum(i * n for i, n in enumerate(hist))
-        return total / (255.0 * box.size[0] * box.size[1])
-
-    def preview(self, path_out):
-        self.img.resize((self.img.size[0] // SCALE, self.img.size[1] // SCALE)).save(path_out)
-
-
 def join(rows):
     """Rows with their trailing spaces cut."""
     return [r.rstrip() for r in rows]
 
 
-def moments(layer, col, row, n=6):
-    """Coverage of a cell and the offset of its drawn part from the cell's
-    centre (dx, dy in -1..1), from an n by n sampling of the cell."""
-    w, h = CELL_W * SCALE, CELL_H * SCALE
-    box = layer.img.crop((col * w, row * h, col * w + w, row * h + h)).resize((n, n), resample=2)
-    data = list(box.getdata())
-    total = sum(data) / 255.0
-    if total == 0:
-        return 0.0, 0.0, 0.0
-    sx = sy = 0.0
-    for i, v in enumerate(data):
-        x, y = (i % n + 0.5) / n * 2 - 1, (i // n + 0.5) / n * 2 - 1
-        sx += x * v / 255.0
-        sy += y * v / 255.0
-    return total / (n * n), sx / total, sy / total
-
-
-def edge_char(cov, dx, dy, full=":", side=None):
-    """The character for one cell of a filled shape: `full` inside, and at the
-    edge a stroke that follows the contour (the drawn part lies towards
-    dx, dy)."""
-    import math
-    if cov >= 0.72:
-        return full
-    if cov < 0.16:
-        return " "
-    ang = math.degrees(math.atan2(dy, dx)) % 360  # 90 = drawn part below
-    sector = int(((ang + 22.5) % 360) // 45)
-    # 0 right, 1 below-right, 2 below, 3 below-left, 4 left, 5 above-left,
-    # 6 above, 7 above-right
-    if side is None:
-        side = full
-    return [side, "/", ".", "\\", side, "/", "'", "\\"][sector]
-
-
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
-STROKES = "/\\|_-()'`.,<>"
-
-
-def _glyphs(chars):
-    """Each character's ink at one pixel per cell pixel, softened a little
-    so that a contour a pixel off still matches."""
-    from PIL import ImageFont, ImageFilter
-    font = ImageFont.truetype(FONT, 16)
-    out = {}
-    for ch in chars:
-        img = Image.new("L", (CELL_W, CELL_H), 0)
-        d = ImageDraw.Draw(img)
-        d.text((0, 0), ch, font=font, fill=255)
-        out[ch] = img.filter(ImageFilter.GaussianBlur(1.2))
-    return out
-
-
-def _cosine(a, b):
-    da, db = a.tobytes(), b.tobytes()
-    ab = sum(x * y for x, y in zip(da, db))
-    aa = sum(x * x for x in da)
-    bb = sum(y * y for y in db)
-    if aa == 0 or bb == 0:
-        return 0.0
-    return ab / (aa * bb) ** 0.5
-
-
-def trace(layer, fill=":", strokes=STROKES, inside=0.8, edge_ink=0.06):
-    """Rows for a filled shape: `fill` inside, and along the contour the
-    stroke character whose ink best follows the contour through that cell."""
-    from PIL import ImageFilter
-    small = layer.img.resize((layer.cols * CELL_W, layer.rows * CELL_H), Image.BOX)
-    hard = small.point(lambda v: 255 if v >= 128 else 0)
-    edge = Image.eval(hard.filter(ImageFilter.MaxFilter(3)), lambda v: v)
-    inner = hard.filter(ImageFilter.MinFilter(3))
-    from PIL import ImageChops
-    edge = ImageChops.subtract(edge, inner).filter(ImageFilter.GaussianBlur(1.2))
-    glyphs = _glyphs(strokes)
-    rows = []
-    for r in range(layer.rows):
-        line = ""
-        for c in range(layer.cols):
-            box = (c * CELL_W, r * CELL_H, c * CELL_W + CELL_W, r * CELL_H + CELL_H)
-            f = sum(hard.crop(box).tobytes()) / (255.0 * CELL_W * CELL_H)
-            e = edge.crop(box)
-            ink = sum(e.tobytes()) / (255.0 * CELL_W * CELL_H)
-            if f >= inside or (ink < edge_ink and f >= 0.5):
-                line += fill
-            elif ink < edge_ink:
-                line += " "
-            else:
-                line += max(strokes, key=lambda ch: _cosine(glyphs[ch], e))
-        rows.append(line)
-    return join(rows)
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"  # for guide images
 
 
 class Scene:
-    """Regions painted one over another, each with a label, and strokes
-    (eyelids, lips, folds) drawn as lines. Coordinates are pixels of the cell
+    """Regions painted one over another, each with a label, free strokes
+    (creases, lids) drawn as lines, and marks set by hand. Coordinates are pixels of the cell
     grid: a column is CELL_W pixels wide, a row CELL_H pixels tall.
 
     Contours are drawn by following them: where a visible contour crosses a
@@ -200,11 +64,10 @@ class Scene:
         self.lines = []      # free strokes, always drawn
         self.marks = {}      # (col, row) -> character, set by hand
 
-    def region(self, pts, label, outline=True):
+    def region(self, pts, label):
         pts = [tuple(p) for p in pts]
         self._ld.polygon(pts, fill=label)
-        if outline:
-            self.outlines.append((pts + [pts[0]], label))
+        self.outlines.append((pts + [pts[0]], label))
 
     def stroke(self, pts):
         self.lines.append([tuple(p) for p in pts])
@@ -218,11 +81,9 @@ class Scene:
         y = min(max(int(y), 0), self.size[1] - 1)
         return self.labels.getpixel((x, y))
 
-    def _samples(self, quiet):
+    def _samples(self):
         """Points along the visible contours and the strokes: (x, y, dx, dy,
         contour id)."""
-        import math
-        qs = {tuple(sorted(q)) for q in quiet}
         out = []
         polys = self.outlines + [(p, None) for p in self.lines]
         for ident, (poly, own) in enumerate(polys):
@@ -233,10 +94,11 @@ class Scene:
                 for i in range(n):
                     x, y = x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n
                     if own is not None:
-                        # Only where this region itself meets another.
+                        # Only where this region itself meets another: a
+                        # region painted over it hides that part.
                         a = self.label_at(x - dy * 3, y + dx * 3)
                         b = self.label_at(x + dy * 3, y - dx * 3)
-                        if a == b or own not in (a, b) or tuple(sorted((a, b))) in qs:
+                        if a == b or own not in (a, b):
                             continue
                     out.append((x, y, dx, dy, ident))
         return out
@@ -245,7 +107,6 @@ class Scene:
     def _glyph(pts):
         """The character for the contour points that fall in one cell, given
         relative to the cell (x, y in 0..1, direction in pixels)."""
-        import math
         n = len(pts)
         my = sum(p[1] for p in pts) / n
         mx = sum(p[0] for p in pts) / n
@@ -267,14 +128,14 @@ class Scene:
             return "-"
         return "'" if mx > 0.5 or ang > 0 else "`"
 
-    def _visits(self, quiet):
+    def _visits(self):
         """Each contour as the cells it passes through, in order, with the
         points in each; where a steep contour steps sideways within a row,
         or a shallow one steps up or down within a column, only the cell it
         spends longer in is kept, so a line is one character thick."""
         runs = []
         current, last_ident = None, None
-        for x, y, dx, dy, ident in self._samples(quiet):
+        for x, y, dx, dy, ident in self._samples():
             c, r = int(x // CELL_W), int(y // CELL_H)
             if not (0 <= c < self.cols and 0 <= r < self.rows):
                 continue
@@ -299,16 +160,18 @@ class Scene:
                     sx = abs(sum(p[2] for p in pts)) / CELL_W
                     sy = abs(sum(p[3] for p in pts)) / CELL_H
                     if (r0 == r1 and sy > sx) or (c0 == c1 and sx >= sy):
-                        keep = run[i] if len(p0) >= len(p1) else run[i + 1]
-                        run[i:i + 2] = [[keep[0], pts if False else keep[1]]]
+                        run[i:i + 2] = [run[i] if len(p0) >= len(p1) else run[i + 1]]
                         changed = True
                         break
             out.extend(run)
         return out
 
-    def render(self, fills, quiet=(), min_points=3):
+    def render(self, fills, min_points=3):
+        """The rows: marks where set, contour characters where a contour
+        passes, and elsewhere the fill of the label under the cell (a
+        character, or a function of column and row for a pattern)."""
         cells = {}
-        for cell, pts in self._visits(quiet):
+        for cell, pts in self._visits():
             if len(pts) > len(cells.get(cell, [])):
                 cells[cell] = pts
         glyphs = {cell: self._glyph(pts) for cell, pts in cells.items() if len(pts) >= min_points}

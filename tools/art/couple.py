@@ -2,7 +2,7 @@
 """Draws the couple: two heads in profile about to kiss, eyes closed. He is
 on the left facing right, short hair (#) and a dark jacket (d); she is on
 the right facing left, chin raised, long hair down her back (m) and a dress
-(8), her hand on his chest; his arm is round her waist, the hand on her back.
+(8). Her hand lies on his nape and his on her back.
 
 Prints the rows for the table, captions included; given a path, also saves
 the drawn regions as an image to compare with the rows.
@@ -18,7 +18,7 @@ COLS, ROWS = 68, 44
 CAPTIONS = [(2, 36, "两情若是久长时~~"), (4, 40, "尤其在朝朝暮暮~~")]
 
 # Region labels, in the order they are painted.
-SKIN, HAIR, SUIT, SHIRT, HER_SKIN, HER_HAIR, DRESS = 40, 80, 120, 140, 160, 200, 240
+SKIN, HAIR, SUIT, HER_SKIN, HER_HAIR, DRESS = 40, 80, 120, 160, 200, 240
 
 
 def hatch(ch, step=2):
@@ -32,7 +32,7 @@ FILLS = {HAIR: "#", HER_HAIR: "m", SUIT: hatch("d"), DRESS: hatch("8")}
 
 def scene():
     s = Scene(COLS, ROWS)
-    # His jacket, with the shirt collar at the neck.
+    # His jacket.
     s.region(path((70, 420), ((40, 520), (20, 660), (10, 836)), (410, 836),
                   ((395, 720), (370, 620), (320, 540)), ((290, 500), (265, 478), (250, 465))), SUIT)
     # His neck and head.
@@ -112,7 +112,7 @@ TOUCHES = [
 def regions_image(s):
     from PIL import Image
     colours = {0: (30, 30, 30), SKIN: (220, 180, 150), HAIR: (60, 40, 20), SUIT: (80, 80, 150),
-               SHIRT: (240, 240, 240), HER_SKIN: (240, 200, 170), HER_HAIR: (150, 80, 20),
+               HER_SKIN: (240, 200, 170), HER_HAIR: (150, 80, 20),
                DRESS: (160, 40, 90)}
     rgb = Image.new("RGB", s.size)
     src = s.labels.load()
