@@ -1,102 +1,130 @@
 #!/usr/bin/python3
-"""The lady: a woman in profile facing left, hair up in a bun, a long neck,
-one arm raised with the hand behind her head, in a fitted gown that flares
-below the knee into a train sweeping out along the floor to the right.
+"""The lady: a woman's head and shoulders in profile, facing left, her long
+hair streaming back behind her in three locks.
 
-At eighteen rows a figure is too small for contours to be traced by
-machine (the couple's generator does that at 44 rows): every edge cell here
-is chosen by hand, "<" for the nose, "(@)" for the bun, ":" inside. SHAPE
-is the silhouette the rows follow; --guide draws it with the rows over it,
-to check proportions after an edit.
+Face, neck and shoulders are one solid cut-out in ":" with a hand-set edge
+(the profile's nose, lips and chin are too small for a traced contour to
+keep); the hair is drawn as lines, so that it reads as hair and not as more
+of the head. Each lock is two lines that meet in a point; STRANDS are the
+curves, traced into "`-._" where they are shallow and "\\" or "|" where they
+fall steeply.
 
     /usr/bin/python3 tools/art/lady.py            # the rows, caption placed
-    /usr/bin/python3 tools/art/lady.py --guide OUT.png
 """
 
 import sys
 
-from cells import CELL_H, CELL_W, FONT, path
+from cells import path
 
 COLS, ROWS = 58, 18
 CAPTION_ROW, CAPTION_COL, CAPTION = 3, 31, "I Love C++"
 
-ROWS_DRAWN = r"""
-               _.-._   _
-             .'::::'(@)':.
-            <:::::::'  |::|
-             `-.:::|   /::/
-               |::|   /::/
-             _.'::`--'::/
-           .':::::::::::'
-          (::::::::::::|
-           `.:::::::::/
-             )::::::::\
-             |:::::::::)
-             |::::::::::)
-             /::::::::::/
-            /::::::::::::\
-          _/::::::::::::::`-._
-        _/::::::::::::::::::::`--..__
-     _.'::::::::::::::::::::::::::::::::`''--..__
-   .'::::::::::::::::::::::::::::::::::::::::::::::`''--._
-""".split("\n")[1:-1]
-
-# The silhouette in cell units (x columns, y rows from the top).
-SHAPE = [
-    path((15.0, 0.75), ((17.0, 0.5), (19.0, 0.7), (19.6, 1.4)),      # crown
-         ((20.0, 0.9), (22.4, 1.0), (22.2, 1.8)),                      # bun
-         ((22.0, 2.4), (20.4, 2.4), (19.6, 2.2)),
-         ((19.4, 2.9), (19.2, 3.4), (19.0, 4.0)),                      # nape
-         (18.6, 5.4),
-         ((20.6, 5.6), (22.4, 6.2), (23.0, 7.0)),                      # shoulder
-         ((22.6, 8.0), (21.6, 8.4), (21.4, 9.0)),                      # back, waist
-         ((22.6, 9.6), (24.2, 10.4), (24.0, 11.6)),                    # hips
-         ((23.8, 12.6), (23.0, 13.0), (24.0, 13.8)),                   # knee
-         ((30.0, 16.0), (46.0, 17.0), (58.0, 18.0)),                   # train
-         (3.0, 18.0),
-         ((7.0, 16.5), (10.5, 15.0), (12.2, 13.2)),                    # hem
-         ((13.2, 12.0), (13.2, 10.8), (13.6, 9.6)),
-         ((12.4, 9.0), (10.2, 8.6), (10.2, 7.6)),                      # bust
-         ((10.6, 6.6), (12.6, 6.0), (15.0, 5.4)),
-         (15.2, 4.0),
-         ((14.0, 3.9), (13.4, 3.7), (13.2, 3.3)),                      # chin
-         (12.2, 2.5),                                                  # nose
-         ((13.0, 2.0), (13.6, 1.3), (15.0, 0.75))),
-    # The raised arm: the hand behind her head, the elbow up by the bun,
-    # the upper arm down to the shoulder.
-    path((21.6, 2.0), ((22.4, 1.0), (25.0, 0.9), (26.4, 2.0)), (26.6, 3.2),
-         (23.6, 6.2), (21.0, 6.0), (23.4, 3.6), (23.2, 2.4)),
+# (row, first column, text), rows and columns from 0.
+FACE = [
+    (0, 9, "_.-''''''''''''-."),
+    (1, 8, "/`-._"), (1, 26, "\\"),
+    (2, 7, "/:::::`-.._"), (2, 27, "\\"),
+    (3, 6, "/::::::::::\\"),
+    (4, 6, "|:::::::::::\\"),
+    (5, 6, "|::::::::::::|"),
+    (6, 5, "/::::::::::::::|"),
+    (7, 3, "<__.:::::::::::::|"),
+    (8, 5, "(::::::::::::::\\"),
+    (9, 5, "<:::::::::::::::|"),
+    (10, 5, "(:::::::::::::::|"),
+    (11, 6, "\\_____:::::::::|"),
+    (12, 11, "|:::::::::|"),
+    (13, 11, "|:::::::::\\"),
+    (14, 11, "|::::::::::`."),
+    (15, 9, "_.':::::::::::::`-._"),
+    (16, 7, "/::::::::::::::::::::::``--.._"),
+    (17, 6, "(:::::::::::::::::::::::::::::`-."),
+    # the eye and its lashes
+    (4, 10, "\\\\"), (5, 10, "<"),
 ]
-HOLE = []
+
+# Curves in cell units (x columns, y rows), each falling to the right.
+STRANDS = [
+    path((27.6, 3.0), ((31, 3.8), (40, 4.1), (46, 5.4)), ((51, 6.8), (54.5, 8.6), (55.6, 10.5))),
+    path((13.5, 1.2), ((18, 1.3), (22, 1.8), (24.5, 2.5)), ((25.2, 2.6), (26.2, 2.8), (27.2, 2.95))),
+    path((18.6, 3.2), ((23, 3.6), (31, 4.8), (38, 5.8)), ((44, 6.8), (48, 8.0), (50.4, 9.5))),
+    path((20.6, 5.2), ((24, 5.8), (31, 7.0), (38, 7.9)), ((42, 8.6), (45, 9.5), (46.6, 10.5))),
+    path((21.6, 7.2), ((26, 7.8), (31, 8.8), (36, 9.6)), ((39, 10.2), (41, 11), (42.4, 11.5))),
+    path((22.6, 9.2), ((27, 9.8), (31, 10.6), (35, 11.3)), ((36.5, 11.7), (37.5, 12.2), (38.4, 12.5))),
+    path((22.6, 11.1), ((26, 11.6), (30, 12.4), (32, 13.0)), ((33, 13.3), (34, 13.6), (34.4, 13.9))),
+]
+
+# Where the locks end, each pair of lines meeting in a point.
+TIPS = [
+    (10, 55, "\\"), (11, 56, "\\"), (12, 57, "|"), (13, 57, "|"), (14, 57, "|"), (15, 57, "/"),
+    (9, 50, "\\"), (10, 51, "\\"), (11, 52, "\\"), (12, 53, "\\"), (13, 54, "\\"), (14, 55, "\\"), (15, 56, "\\"),
+    (10, 46, "\\"), (11, 47, "\\"), (12, 48, "|"), (13, 48, "|"), (14, 48, "|"), (15, 48, "|"), (16, 48, "/"),
+    (11, 41, "`."), (12, 43, "\\"), (13, 44, "\\"), (14, 45, "\\"), (15, 46, "\\"), (16, 47, "\\"),
+    (12, 37, "`."), (13, 39, "\\"), (14, 40, "|"), (15, 40, "|"), (16, 39, "/"),
+    (13, 32, "`-."), (14, 35, "`."), (15, 37, "\\"), (16, 38, "\\"),
+]
+
+
+def _at(pts, x):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        if x0 <= x <= x1 and x1 > x0:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return None
+
+
+def _x_at(pts, y):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        if min(y0, y1) <= y <= max(y0, y1) and y1 != y0:
+            return x0 + (x1 - x0) * (y - y0) / (y1 - y0)
+    return None
+
+
+def trace(pts, steep=0.6):
+    """The cells a falling curve passes: by column where it drops less than
+    `steep` rows a column, the character giving its height in the cell;
+    by row where it drops faster."""
+    cells = {}
+
+    def slope(x):
+        a, b = _at(pts, x - 0.5), _at(pts, x + 0.5)
+        return None if a is None or b is None else b - a
+
+    xs = [p[0] for p in pts]
+    for c in range(int(min(xs)), int(max(xs)) + 1):
+        y, s = _at(pts, c + 0.5), slope(c + 0.5)
+        if y is not None and s is not None and abs(s) < steep:
+            f = y - int(y)
+            cells[(int(y), c)] = "`" if f < 0.25 else "-" if f < 0.5 else "." if f < 0.75 else "_"
+    ys = [p[1] for p in pts]
+    for r in range(int(min(ys)), int(max(ys)) + 1):
+        x = _x_at(pts, r + 0.5)
+        if x is not None:
+            s = slope(x)
+            if s is None or abs(s) >= steep:
+                cells[(r, int(x))] = "|" if s is None or abs(s) > 2.5 else "\\" if s > 0 else "/"
+    return cells
 
 
 def rows():
-    out = [r.rstrip() for r in ROWS_DRAWN]
-    line = out[CAPTION_ROW - 1].ljust(CAPTION_COL)
-    assert not line[CAPTION_COL:].strip(), "caption over the drawing"
-    out[CAPTION_ROW - 1] = line[:CAPTION_COL] + CAPTION
-    assert len(out) == ROWS and max(len(r) for r in out) == COLS
+    grid = [[" "] * COLS for _ in range(ROWS)]
+    placed = []
+    for pts in STRANDS:
+        placed += [(r, c, ch) for (r, c), ch in trace(pts).items()]
+    placed += FACE + TIPS
+    for r, c, text in placed:
+        for i, ch in enumerate(text):
+            if 0 <= r < ROWS:
+                assert c + i < COLS, "past the right edge"
+                grid[r][c + i] = ch
+    out = ["".join(g).rstrip() for g in grid]
+    line = out[CAPTION_ROW - 1]
+    assert len(line) < CAPTION_COL, "no gap before the caption"
+    out[CAPTION_ROW - 1] = line.ljust(CAPTION_COL) + CAPTION
+    assert max(len(r) for r in out) == COLS
     return out
 
 
-def guide(out_path):
-    from PIL import Image, ImageDraw, ImageFont
-    img = Image.new("RGB", (COLS * CELL_W, ROWS * CELL_H), (20, 20, 20))
-    d = ImageDraw.Draw(img)
-    px = lambda pts: [(x * CELL_W, y * CELL_H) for x, y in pts]
-    for poly in SHAPE:
-        d.polygon(px(poly), fill=(70, 70, 140))
-    for poly in HOLE:
-        d.polygon(px(poly), fill=(20, 20, 20))
-    font = ImageFont.truetype(FONT, 16)
-    for r, line in enumerate(rows()):
-        d.text((0, r * CELL_H), line, font=font, fill=(240, 240, 240))
-    img.save(out_path)
-
-
 def main(argv):
-    if len(argv) > 2 and argv[1] == "--guide":
-        guide(argv[2])
     for r in rows():
         print(r)
 
