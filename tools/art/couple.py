@@ -21,7 +21,7 @@ COLS, ROWS = 68, 44
 CAPTIONS = [(2, 36, "两情若是久长时~~"), (4, 40, "尤其在朝朝暮暮~~")]
 
 # Region labels, in the order they are painted.
-SKIN, HAIR, SUIT, SHIRT, HER_SKIN, HER_HAIR, DRESS = 40, 80, 120, 130, 160, 200, 240
+SKIN, HAIR, SUIT, HER_SKIN, HER_HAIR, DRESS = 40, 80, 120, 160, 200, 240
 
 
 def hatch(ch, step=4):
@@ -157,7 +157,7 @@ TOUCHES = [
 def regions_image(s):
     from PIL import Image
     colours = {0: (30, 30, 30), SKIN: (220, 180, 150), HAIR: (60, 40, 20), SUIT: (80, 80, 150),
-               SHIRT: (230, 230, 230), HER_SKIN: (240, 200, 170), HER_HAIR: (150, 80, 20),
+               HER_SKIN: (240, 200, 170), HER_HAIR: (150, 80, 20),
                DRESS: (160, 40, 90)}
     rgb = Image.new("RGB", s.size)
     src = s.labels.load()
