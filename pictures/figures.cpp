@@ -6,28 +6,28 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head and shoulders in profile facing left: the face a solid
-// cut-out with brow, lashes and eye; dark hair streaming back in three locks
-// that taper to points; earring, necklace and a frilled neckline.
+// A lady's head and shoulders in profile facing left: brow, lashes and eye,
+// parted lips, an ear with an earring; long dark hair tucked behind the ear
+// falls down her back and one lock curls up at its end; a strapless dress.
 const char *const kLady[] = {
-    "\t" R"(          _.od@@@@@@@bo._)",
-    "\t" R"(       .d@@@@@@@@@@@@@@@@@b.)",
-    "\t" R"(      /::::::`Y@@@@@@@@@@@@b.  I Love C++)",
-    "\t" R"(     /:::_.~._::`Y@`-._@@@@@b.)",
-    "\t" R"(     |::,\\\\,::::`Y@@@`-._@@@@@@@b.)",
-    "\t" R"(     |:<(@)>:::::::`Y@@@@@@`-._@@@@@@@b.)",
-    "\t" R"(    /:::`-':::::::::`Y@@@@@@@@b.  `"Y@@@@@b.)",
-    "\t" R"(  <__.::::::::::::::|@@@@@@@@@@@@@b.   `"Y@@@@b.)",
-    "\t" R"(    (:::::::::::::::|@@@@@@b. `"Y@@@@b.     `"Y@@@bo.__)",
-    "\t" R"(     <::::::::::::::|@@@@@@@@@b.  `"Y@@@@b.           `-._)",
-    "\t" R"(     (:::::::::::::o:@@@@@@@@@@@@b.   `"Y@@@b.)",
-    "\t" R"(     \_____::::::::0`Y@P      `"Y@@@b.      `"Y@bo._)",
-    "\t" R"(          |:::::::::::\           `"Y@@@b.         `-._)",
-    "\t" R"(          |:::::::::::`-.__             `"Y@bo._)",
-    "\t" R"(         /::`o.o.o.o.o'::::``--..__            `-._)",
-    "\t" R"(        /::::::::::::::::::::::::::``--..)",
-    "\t" R"(      /:::::::::::::::::::::::::::::::::`.)",
-    "\t" R"(     (\/\/\/\/\/\/\/\/\/\/\/\/\/\/\/\/\/\/\|)",
+    "\t" R"(            _.od@@@@@@@bo._)",
+    "\t" R"(          .d@@@@@@@@@@@@@@b.)",
+    "\t" R"(         /:: Y@@@@@@@@@@@@@b   I Love C++)",
+    "\t" R"(        /:::: `Y@@@@@@@@@@@@))",
+    "\t" R"(       (::::::: `Y@@@@@@@@@@|)",
+    "\t" R"(       |::.-~~-.:  ,-. Y@@@@P)",
+    "\t" R"(       ):\\(@)>::  (  ) @@@@()",
+    "\t" R"(      /:::::::::::  `;/ @@@@@b)",
+    "\t" R"(    <__.::::::::::::  o @@@@@@))",
+    "\t" R"(      (_::::::::::::  Y@@@@@|)",
+    "\t" R"(      (::::::::::::.-' @@@@@b)",
+    "\t" R"(       (:::::::_.-'::  d@@@@@b)",
+    "\t" R"(        `-.__.-'::::  d@@@@@@))",
+    "\t" R"(            |::::::::  @@@@@@P)",
+    "\t" R"(            |:::::::::::`Y@@@@@b.                        .)",
+    "\t" R"(          _/:::::::::::::::::`-.`Y@@@b.               .d@))",
+    "\t" R"(        /:::::::::::::::::::::::::\ `Y@@@b.       .d@@P')",
+    "\t" R"(       (::`-..__________________..-'   `Y@@@@b.__.od@@P"')",
 };
 
 void printLady() {

@@ -1,243 +1,222 @@
 #!/usr/bin/python3
-"""The lady: a woman's head and shoulders in profile, facing left, her long
-hair streaming back in three locks.
+"""The lady: a woman's head and shoulders in profile, facing left. Her long
+hair is tucked behind the ear and falls down her back, and one lock curls
+up at its end; she wears a strapless dress.
 
-The shapes are drawn with Pillow on the picture's own grid of cells, then
-read back cell by cell: the skin (face, neck, shoulders) is filled with
-":", the dress with a frill, and the hair, a darker mass, with "@". Each
-run of hair along a row gets ends that follow its edge: a lock running down
-to the right starts with '"Y' under the row above and ends in "b." over the
-row below, so the locks keep smooth outlines.
+The shapes are drawn with Pillow on the picture's own grid of cells:
 
-The face is too small for a traced contour to keep nose, lips and chin, so
-the profile, the eye and lashes, the jewellery and the tapering ends of the
-locks are set by hand in FINISH, over what the shapes give.
+- the head and the body (neck, shoulder, bust) are skin, filled with ":";
+  the body is outlined where it meets the ground, the hair and the dress;
+- the hair lies over the head and behind the body. It is a dark mass of
+  "@" kept one blank cell clear of the skin, so the skull's curve shows;
+  each edge cell takes the letter whose ink fills the same corners of the
+  cell ("d", "b", "P", "Y", "o", ...), so the mass keeps a soft outline;
+- the dress starts at the neckline, which is the body's one inner line.
+
+Profile, eye, brow, ear, earring and jaw are too small for a traced
+contour, so they are set by hand in FINISH, over what the shapes give.
 
     /usr/bin/python3 tools/art/lady.py                  # the rows, caption placed
     /usr/bin/python3 tools/art/lady.py --guide OUT.png  # the drawn shapes
 """
 
-import math
 import sys
 
 from PIL import Image, ImageDraw
 
-from cells import CELL_H, CELL_W, path
+from cells import CELL_H, CELL_W, Scene, path
 
 COLS, ROWS = 58, 18
 CAPTION_ROW, CAPTION_COL, CAPTION = 3, 31, "I Love C++"
 
-SCALE = 4  # shapes are drawn this many times finer than the cells
-CW, CH = CELL_W * SCALE, CELL_H * SCALE
-GROUND, SKIN, HAIR, DRESS = 0, 1, 2, 3
+SKIN, HAIR, DRESS = 60, 120, 180
+FILLS = {SKIN: ":"}
 
 
-def fill(label, c):
-    """The character inside a region; the dress is a frill."""
-    return {GROUND: " ", SKIN: ":", HAIR: "@", DRESS: "\\/"[c % 2]}[label]
+def cells(*pts):
+    """Points given in cells (x columns, y rows) as pixels of the grid."""
+    return tuple((x * CELL_W, y * CELL_H) for x, y in pts)
 
 
 def P(start, *segments):
-    """path() with points given in cells (x columns, y rows)."""
-    def px(p):
-        return (p[0] * CW, p[1] * CH)
-    segs = [tuple(px(q) for q in s) if len(s) == 3 and isinstance(s[0], tuple) else px(s)
-            for s in segments]
-    return path(px(start), *segs)
+    """path() in cell units."""
+    segs = [cells(*s) if len(s) == 3 and isinstance(s[0], tuple) else cells(s)[0] for s in segments]
+    return path(cells(start)[0], *segs)
 
 
-def wave(x0, y0, x1, y1, lift, steps=60):
-    """A lock's centre line from (x0, y0) to (x1, y1), falling ever faster
-    and swinging once up and down by `lift` rows on the way."""
-    out = []
-    for i in range(steps + 1):
-        t = i / steps
-        y = y0 + (y1 - y0) * t ** 1.3 - lift * math.sin(2 * math.pi * t) * (1 - 0.5 * t)
-        out.append(((x0 + (x1 - x0) * t) * CW, y * CH))
-    return out
+# The shapes, in cells (x columns, y rows from the top left).
+HEAD_SHAPE = P((11.0, 1.3),
+               ((9.6, 1.8), (8.4, 2.9), (7.8, 4.0)),       # forehead
+               ((7.3, 5.0), (7.6, 5.6), (8.2, 6.3)),       # brow, root of the nose
+               ((7.6, 7.0), (6.4, 7.7), (5.4, 8.3)),       # nose
+               ((5.0, 8.55), (5.2, 8.9), (6.0, 8.85)),
+               ((6.6, 8.8), (7.4, 8.85), (7.6, 9.0)),
+               ((6.9, 9.2), (6.3, 9.5), (6.6, 9.75)),      # lips
+               ((6.9, 9.9), (7.6, 9.95), (7.9, 10.0)),
+               ((7.0, 10.15), (6.3, 10.45), (6.7, 10.75)),
+               ((7.1, 10.95), (7.7, 10.9), (7.8, 11.05)),
+               ((6.9, 11.3), (6.8, 11.9), (8.0, 12.2)),    # chin
+               ((10.0, 12.5), (13.0, 12.0), (16.5, 10.2)), # jaw, up to the ear
+               (22, 10), (22, 3), (12, 1.0))
+HAIR_SHAPE = P((10.4, 1.9),
+               ((10.6, 0.8), (13.5, 0.05), (19, 0.0)),
+               ((23.5, 0.0), (26.5, 0.5), (27.5, 1.7)),    # crown
+               ((28.4, 2.8), (28.8, 4.2), (28.4, 5.2)),    # back of the head
+               ((27.4, 5.8), (27.2, 6.6), (27.9, 7.2)),    # waves down her back
+               ((28.8, 8.0), (28.9, 8.8), (28.5, 9.5)),
+               ((28.0, 10.0), (28.4, 10.8), (29.0, 11.4)),
+               ((29.6, 12.0), (29.9, 12.7), (29.6, 13.5)),
+               ((30.5, 14.5), (33.5, 15.0), (37, 16.0)),
+               ((41, 17.1), (45, 17.3), (48.5, 16.6)),     # the lock
+               ((52, 15.8), (54.5, 14.6), (57.8, 13.8)),   # its end curls up
+               ((56.5, 15.6), (53, 17.6), (49, 18.3)),
+               ((45, 19), (41, 19), (38, 18.6)),
+               (25, 16), (20, 14),                         # behind the neck
+               (22.6, 10.5),
+               ((23.0, 8.0), (23.0, 6.0), (23.0, 5.0)),    # behind the ear
+               ((21.5, 4.6), (19.5, 4.6), (17.4, 4.6)),    # over the ear
+               ((15, 3.8), (13.0, 2.6), (10.4, 1.9)))      # hairline
+BODY_SHAPE = P((11.0, 10.5), (12.6, 12.6),
+               (12.6, 14.6),                                # throat
+               ((11.6, 15.2), (10.0, 15.6), (8.6, 16.6)),   # breast
+               ((7.8, 17.2), (7.6, 17.8), (7.6, 18.6)),
+               (36.2, 18.6),
+               ((36.2, 17.2), (35.8, 16.2), (33.0, 15.4)),  # arm, shoulder
+               ((29, 14.8), (25.5, 14.5), (22.5, 14.0)),
+               ((21.5, 13.0), (21.2, 11.5), (20.8, 9.0)),   # back of the neck
+               (16.0, 7.0))
+DRESS_SHAPE = P((7.8, 17.4), ((9.5, 17.9), (11, 17.92), (12, 17.92)), (32, 17.92),
+                ((34, 17.92), (35.5, 17.7), (36.4, 17.2)), (36.6, 18.6), (7.4, 18.6))
 
 
-def band(centre, width):
-    """A lock: `width` rows either side of its centre line at the root,
-    narrowing to a point at the tip."""
-    left, right = [], []
-    n = len(centre)
-    for i, (x, y) in enumerate(centre):
-        (ax, ay), (bx, by) = centre[max(i - 1, 0)], centre[min(i + 1, n - 1)]
-        length = math.hypot(bx - ax, by - ay) or 1
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        w = width * (1 - (i / (n - 1)) ** 1.3) * CH + 1
-        left.append((x + nx * w, y + ny * w))
-        right.append((x - nx * w, y - ny * w))
-    return left + right[::-1]
+class BodyScene(Scene):
+    """Outlines the body only against the ground and the dress: against the
+    hair a blank gap parts them instead, as it does the head."""
+
+    def _samples(self):
+        out = []
+        for x, y, dx, dy, ident in super()._samples():
+            sides = (self.label_at(x - dy * 3, y + dx * 3), self.label_at(x + dy * 3, y - dx * 3))
+            if HAIR not in sides:
+                out.append((x, y, dx, dy, ident))
+        return out
 
 
-# The shapes, in cells. The skin runs on under the hair and the dress.
-SKIN_SHAPE = P((9.0, 1.5),
-               ((7.0, 2.2), (5.9, 3.2), (5.6, 4.3)),       # forehead
-               ((5.5, 4.8), (5.7, 5.1), (5.8, 5.4)),
-               ((5.0, 6.2), (3.4, 7.0), (2.6, 7.6)),       # nose
-               ((2.2, 7.9), (2.6, 8.2), (3.2, 8.1)),
-               ((3.8, 8.0), (4.4, 8.0), (4.8, 8.1)),
-               ((4.5, 8.3), (4.0, 8.5), (3.9, 8.8)),       # lips
-               ((4.0, 9.0), (4.5, 9.05), (4.8, 9.1)),
-               ((4.3, 9.2), (4.0, 9.4), (4.2, 9.7)),
-               ((4.5, 9.95), (5.0, 10.0), (5.2, 10.1)),
-               ((4.6, 10.4), (4.6, 10.9), (5.4, 11.2)),    # chin
-               ((6.5, 11.5), (8.5, 11.3), (10.2, 11.1)),
-               ((10.6, 12.4), (10.8, 13.6), (10.2, 14.6)), # throat
-               ((8.6, 15.6), (6.8, 16.4), (6.2, 17.6)),    # breast
-               (6.0, 18.6), (42, 18.6),
-               ((41.6, 17.0), (39, 15.6), (33, 14.8)),     # shoulder
-               ((27, 14.0), (22, 13.4), (20.2, 11.6)),
-               (23, 8), (23, 3))
-DRESS_SHAPE = P((5.6, 17.0), ((16, 17.6), (30, 17.6), (42.6, 16.9)), (42.6, 18.6), (5.4, 18.6))
-HAIR_SHAPE = P((9.0, 1.6),
-               ((8.4, 0.4), (12, -0.1), (17, -0.1)),
-               ((22, -0.1), (25.5, 0.6), (26.8, 2.6)),      # crown
-               ((27.8, 4.6), (28.0, 7.4), (26.4, 9.8)),     # the back of the head
-               ((26.0, 11.6), (22.6, 11.8), (21.0, 11.4)),  # nape
-               ((20.6, 10.0), (20.8, 8.0), (20.6, 6.4)),    # behind the ear
-               ((20.0, 4.8), (18.0, 3.6), (15.4, 2.8)),     # over the ear
-               ((13.0, 2.2), (11.0, 1.6), (9.0, 1.6)))      # hairline
-# The locks streaming back from the nape: centre line, half width at the root.
-LOCKS = [
-    (wave(21, 4.4, 57.7, 9.6, lift=0.7), 1.0),
-    (wave(21, 7.0, 54.0, 12.4, lift=0.7), 0.95),
-    (wave(21, 9.6, 48.0, 14.4, lift=0.6), 0.9),
-]
+def scene():
+    """The body over the head and the hair, with its outline; the head and
+    the hair are painted without one (the profile is set by hand, the hair
+    takes letters)."""
+    s = BodyScene(COLS, ROWS)
+    s._ld.polygon(HEAD_SHAPE, fill=SKIN)
+    s._ld.polygon(HAIR_SHAPE, fill=HAIR)
+    s.region(BODY_SHAPE, SKIN)
+    s.region(DRESS_SHAPE, DRESS)
+    return s
 
 
-def draw():
-    img = Image.new("L", (COLS * CW, ROWS * CH), GROUND)
+def mask(shape, erase=()):
+    """A shape at twice the grid's resolution, less the shapes over it."""
+    img = Image.new("L", (COLS * CELL_W * 2, ROWS * CELL_H * 2), 0)
     d = ImageDraw.Draw(img)
-    d.polygon(SKIN_SHAPE, fill=SKIN)
-    d.polygon(DRESS_SHAPE, fill=DRESS)
-    d.polygon(HAIR_SHAPE, fill=HAIR)
-    for centre, width in LOCKS:
-        d.polygon(band(centre, width), fill=HAIR)
+    d.polygon([(x * 2, y * 2) for x, y in shape], fill=255)
+    for over in erase:
+        d.polygon([(x * 2, y * 2) for x, y in over], fill=0)
     return img
 
 
-def covers(img, c, r, label, share):
-    box = (c * CW, r * CH, (c + 1) * CW, (r + 1) * CH)
-    return img.crop(box).histogram()[label] >= CW * CH * share
+# The corners of a cell the hair covers (top left, top right, bottom left,
+# bottom right), and the letter whose ink lies in them.
+CORNERS = {
+    (1, 1, 1, 1): "@", (0, 1, 0, 1): "@",
+    (0, 1, 1, 1): "d", (1, 0, 1, 1): "b", (1, 1, 0, 1): "Y", (1, 1, 1, 0): "P",
+    (0, 0, 1, 1): "o", (1, 1, 0, 0): "Y", (1, 0, 1, 0): "|",
+    (0, 0, 1, 0): ".", (0, 0, 0, 1): ".", (1, 0, 0, 0): "`", (0, 1, 0, 0): "'",
+    (1, 0, 0, 1): "\\", (0, 1, 1, 0): "/",
+}
 
 
-def hair_runs(img):
-    """For each row, the runs of cells at least half covered by hair, as
-    (first, last) columns."""
-    out = []
+def hair_letters():
+    """The hair's letter in each cell it covers."""
+    img = mask(HAIR_SHAPE, [BODY_SHAPE])
+    w, h = CELL_W * 2, CELL_H * 2
+    out = {}
     for r in range(ROWS):
-        runs, start = [], None
-        for c in range(COLS + 1):
-            inside = c < COLS and covers(img, c, r, HAIR, 0.5)
-            if inside and start is None:
-                start = c
-            elif not inside and start is not None:
-                runs.append((start, c - 1))
-                start = None
-        out.append(runs)
+        for c in range(COLS):
+            quads = []
+            for qy in (0, 1):
+                for qx in (0, 1):
+                    box = (c * w + qx * w // 2, r * h + qy * h // 2,
+                           c * w + (qx + 1) * w // 2, r * h + (qy + 1) * h // 2)
+                    quads.append(2 * img.crop(box).histogram()[-1] >= (w // 2) * (h // 2))
+            if any(quads):
+                out[(c, r)] = CORNERS[tuple(int(q) for q in quads)]
     return out
-
-
-def draw_hair(grid, runs):
-    """Each run of hair as "@", with ends that follow the mass's edge."""
-    def put(r, c, ch):
-        if 0 <= c < COLS and grid[r][c] == " ":
-            grid[r][c] = ch
-
-    def touching(row, first, last):
-        return [run for run in row if run[0] <= last + 1 and run[1] >= first - 1]
-
-    for r, row in enumerate(runs):
-        for first, last in row:
-            grid[r][first:last + 1] = [fill(HAIR, 0)] * (last + 1 - first)
-    for r, row in enumerate(runs):
-        above = runs[r - 1] if r > 0 else []
-        below = runs[r + 1] if r + 1 < ROWS else []
-        for first, last in row:
-            up, down = touching(above, first, last), touching(below, first, last)
-            if up and min(u[0] for u in up) < first:  # the edge runs down to the right
-                grid[r][first] = "Y"
-                if grid[r][first - 1] == fill(SKIN, 0):  # the hairline
-                    grid[r][first - 1] = "`"
-                put(r, first - 1, '"')
-                put(r, first - 2, "`")
-            else:
-                put(r, first - 1, "d" if up else ".")
-            if down and max(d[1] for d in down) > last:  # the mass goes on below
-                put(r, last + 1, "b")
-                put(r, last + 2, ".")
-            elif down:
-                put(r, last + 1, "P" if up else "b")
-            elif last > first:
-                grid[r][last] = "P"
 
 
 # The hand finishing, row by row: (column, text), columns from 0; a space
 # clears a cell.
 FINISH = {
-    0: [(9, " _.od@@@@@@@bo._")],                           # the crown
-    1: [(7, ".")],
-    2: [(6, "/")],                                           # forehead
-    3: [(5, "/"), (9, "_.~._"), (19, "`-._"), (28, "b. ")],  # brow; hair combed back
-    4: [(5, "|"), (8, ",\\\\\\\\,"), (23, "`-._")],            # lashes
-    5: [(5, "|"), (7, "<(@)>"), (27, "`-._@")],              # the eye
-    6: [(4, "/"), (8, "`-'"), (20, "`")],
-    7: [(2, "<__."), (20, "|"), (45, "@b.")],                # nose
-    8: [(4, "("), (20, "|"), (44, "`\"Y@@@bo.__")],          # lips
-    9: [(4, " <"), (20, "|"), (54, "`-._")],
-    10: [(5, "("), (19, "o"), (38, "`\"Y@@@b.")],            # chin, earring
-    11: [(5, "\\_____"), (19, "0"), (20, "`Y@P"), (44, "`\"Y@bo._")],  # jaw
-    12: [(10, "|"), (22, "\\"), (34, "`\"Y@@@b."), (51, "`-._")],  # neck
-    13: [(10, "|"), (22, "`-.__"), (40, "`\"Y@bo._")],
-    14: [(9, "/"), (12, "`o.o.o.o.o'"), (27, "``--..__"), (47, "`-._")],  # necklace
-    15: [(8, "/"), (35, "``--..")],                          # shoulder
-    16: [(6, "/"), (40, "`.")],
-    17: [(5, "("), (43, "|")],                               # the dress
+    0: [(12, "_.od"), (25, "._")],                                  # the crown
+    1: [(11, "d"), (26, "b")],
+    2: [(9, "/:: Y"), (27, "b")],                                   # forehead, hairline
+    3: [(8, "/"), (13, " `Y"), (28, ")")],
+    4: [(7, "("), (15, " `Y@@@@")],
+    5: [(7, "|::.-~~-.:  ,-. Y"), (28, "P")],                       # brow; ear
+    6: [(7, "):\\\\(@)>::  (  ) "), (27, "@(")],                        # lashes, eye
+    7: [(6, "/"), (18, "  `;/ "), (28, "@b")],
+    8: [(4, "<__."), (20, "  o "), (28, "@@)")],                    # nose; earring
+    9: [(6, "(_"), (20, "  Y")],                                    # lips, parted
+    10: [(6, "("), (19, ".-' "), (28, "b")],
+    11: [(7, "("), (15, "_.-'::  d"), (29, "b")],                   # chin; jaw
+    12: [(8, "`-.__.-'"), (20, "  d"), (29, ")")],
+    13: [(22, " "), (29, "P")],
+    14: [(12, "|"), (24, "`Y@@"), (31, "b"), (54, "   .")],          # throat
+    15: [(10, "_/"), (29, "`-.`Y@@@b."), (51, "   .d@)")],          # shoulder; the lock's end
+    16: [(9, ":"), (34, "\\ `Y@@@b."), (47, "   .d@@P'")],
+    17: [(7, "(::`-.."), (32, "..-'   `Y"), (45, "b.__.od@@P\"'")],  # neckline
 }
 
 
-def rows(img):
-    grid = []
+def rows():
+    grid = [list(r.ljust(COLS)) for r in scene().render(FILLS)]
+    for (c, r), letter in hair_letters().items():
+        if grid[r][c] == " ":
+            grid[r][c] = letter
+    # A blank cell between skin and hair, so the head's curve shows.
     for r in range(ROWS):
-        line = []
-        for c in range(COLS):
-            hist = img.crop((c * CW, r * CH, (c + 1) * CW, (r + 1) * CH)).histogram()
-            label = max((GROUND, SKIN, DRESS), key=lambda k: hist[k])
-            line.append(fill(label, c))
-        grid.append(line)
-    draw_hair(grid, hair_runs(img))
+        for c in range(1, COLS):
+            if grid[r][c] in "@dbPYo" and grid[r][c - 1] == ":":
+                grid[r][c - 1] = " "
     for r, marks in FINISH.items():
         for c, text in marks:
             grid[r][c:c + len(text)] = list(text)
     out = ["".join(g).rstrip() for g in grid]
     line = out[CAPTION_ROW - 1]
-    assert len(line) < CAPTION_COL - 1, "no gap before the caption"
+    assert len(line) < CAPTION_COL - 2, "no gap before the caption"
     out[CAPTION_ROW - 1] = line.ljust(CAPTION_COL) + CAPTION
     assert max(len(r) for r in out) == COLS, "the widest row must reach the width"
     return out
 
 
-def guide(img, out_path):
+def guide(out_path):
     """The shapes in colour on the grid, to check proportions."""
-    colours = {GROUND: (30, 30, 30), SKIN: (230, 190, 160), HAIR: (90, 50, 20), DRESS: (160, 40, 90)}
-    rgb = Image.new("RGB", img.size)
-    rgb.putdata([colours[v] for v in img.getdata()])
-    d = ImageDraw.Draw(rgb)
+    img = Image.new("RGB", (COLS * CELL_W, ROWS * CELL_H), (30, 30, 30))
+    d = ImageDraw.Draw(img)
+    d.polygon(HEAD_SHAPE, fill=(230, 190, 160))
+    d.polygon(HAIR_SHAPE, fill=(90, 50, 20))
+    d.polygon(BODY_SHAPE, fill=(230, 190, 160))
+    d.polygon(DRESS_SHAPE, fill=(160, 40, 90))
     for c in range(COLS + 1):
-        d.line([(c * CW, 0), (c * CW, img.size[1])], fill=(70, 70, 70))
+        d.line([(c * CELL_W, 0), (c * CELL_W, img.size[1])], fill=(70, 70, 70))
     for r in range(ROWS + 1):
-        d.line([(0, r * CH), (img.size[0], r * CH)], fill=(70, 70, 70))
-    rgb.resize((img.size[0] // 2, img.size[1] // 2)).save(out_path)
+        d.line([(0, r * CELL_H), (img.size[0], r * CELL_H)], fill=(70, 70, 70))
+    img.save(out_path)
 
 
 def main(argv):
-    img = draw()
     if len(argv) > 2 and argv[1] == "--guide":
-        guide(img, argv[2])
-    for r in rows(img):
+        guide(argv[2])
+    for r in rows():
         print(r)
 
 
