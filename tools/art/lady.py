@@ -6,15 +6,16 @@ up at its end; she wears a strapless dress.
 The shapes are drawn with Pillow on the picture's own grid of cells:
 
 - the head and the body (neck, shoulder, bust) are skin, filled with ":";
-  the body is outlined where it meets the ground, the hair and the dress;
+  the body is outlined where it meets the ground and the dress, whose
+  neckline is the only line drawn across the skin;
 - the hair lies over the head and behind the body. It is a dark mass of
   "@" kept one blank cell clear of the skin, so the skull's curve shows;
   each edge cell takes the letter whose ink fills the same corners of the
-  cell ("d", "b", "P", "Y", "o", ...), so the mass keeps a soft outline;
-- the dress starts at the neckline, which is the body's one inner line.
+  cell ("d", "b", "P", "Y", "o", ...), so the mass keeps a soft outline.
 
 Profile, eye, brow, ear, earring and jaw are too small for a traced
-contour, so they are set by hand in FINISH, over what the shapes give.
+contour, so they are set by hand in FINISH over what the shapes give, as
+are the shoulder line, the neckline's ends and the curl at the lock's tip.
 
     /usr/bin/python3 tools/art/lady.py                  # the rows, caption placed
     /usr/bin/python3 tools/art/lady.py --guide OUT.png  # the drawn shapes
@@ -125,7 +126,9 @@ def mask(shape, erase=()):
 
 
 # The corners of a cell the hair covers (top left, top right, bottom left,
-# bottom right), and the letter whose ink lies in them.
+# bottom right), and the letter whose ink lies in them. A cell covered on
+# its right half only stays solid: it is the inner edge, and the blank gap
+# beside it already draws that edge.
 CORNERS = {
     (1, 1, 1, 1): "@", (0, 1, 0, 1): "@",
     (0, 1, 1, 1): "d", (1, 0, 1, 1): "b", (1, 1, 0, 1): "Y", (1, 1, 1, 0): "P",
@@ -156,22 +159,22 @@ def hair_letters():
 # The hand finishing, row by row: (column, text), columns from 0; a space
 # clears a cell.
 FINISH = {
-    0: [(12, "_.od"), (25, "._")],                                  # the crown
+    0: [(12, "_.od"), (25, "._")],                     # the crown
     1: [(11, "d"), (26, "b")],
-    2: [(9, "/:: Y"), (27, "b")],                                   # forehead, hairline
+    2: [(9, "/:: Y"), (27, "b")],                      # forehead, hairline
     3: [(8, "/"), (13, " `Y"), (28, ")")],
     4: [(7, "("), (15, " `Y@@@@")],
-    5: [(7, "|::.-~~-.:  ,-. Y"), (28, "P")],                       # brow; ear
-    6: [(7, "):\\\\(@)>::  (  ) "), (27, "@(")],                        # lashes, eye
+    5: [(7, "|::.-~~-.:  ,-. Y"), (28, "P")],          # brow; ear
+    6: [(7, "):\\\\(@)>::  (  ) "), (27, "@(")],        # lashes, eye
     7: [(6, "/"), (18, "  `;/ "), (28, "@b")],
-    8: [(4, "<__."), (20, "  o "), (28, "@@)")],                    # nose; earring
-    9: [(6, "(_"), (20, "  Y")],                                    # lips, parted
+    8: [(4, "<__."), (20, "  o "), (28, "@@)")],       # nose; earring
+    9: [(6, "(_"), (20, "  Y")],                       # parted lips
     10: [(6, "("), (19, ".-' "), (28, "b")],
-    11: [(7, "("), (15, "_.-'::  d"), (29, "b")],                   # chin; jaw
+    11: [(7, "("), (15, "_.-'::  d"), (29, "b")],      # chin; jaw
     12: [(8, "`-.__.-'"), (20, "  d"), (29, ")")],
     13: [(22, " "), (29, "P")],
-    14: [(12, "|"), (24, "`Y@@"), (31, "b"), (54, "   .")],          # throat
-    15: [(10, "_/"), (29, "`-.`Y@@@b."), (51, "   .d@)")],          # shoulder; the lock's end
+    14: [(12, "|"), (24, "`Y@@"), (31, "b"), (54, "   .")],         # throat
+    15: [(10, "_/"), (29, "`-.`Y@@@b."), (51, "   .d@)")],         # shoulder; the curl
     16: [(9, ":"), (34, "\\ `Y@@@b."), (47, "   .d@@P'")],
     17: [(7, "(::`-.."), (32, "..-'   `Y"), (45, "b.__.od@@P\"'")],  # neckline
 }
