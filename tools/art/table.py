@@ -1,0 +1,46 @@
+#!/usr/bin/python3
+"""Writes a picture's rows into its table in a source file, replacing the
+rows that are there (the table's comment and declaration stay as they are).
+
+    /usr/bin/python3 tools/art/couple.py > /tmp/rows.txt
+    /usr/bin/python3 tools/art/table.py pictures/figures.cpp kCouple /tmp/rows.txt
+    /usr/bin/python3 tools/art/table.py pictures/figures.cpp kLady /tmp/rows.txt --tabs 1
+
+--tabs N   starts every row with N tabs, written as "\\t" before the literal
+"""
+
+import re
+import sys
+
+
+def literal(row):
+    """A raw string literal for one row; the delimiter changes only if the
+    row itself contains the plain one's end."""
+    delim = ""
+    while ")" + delim + '"' in row:
+        delim += "x"
+    return 'R"%s(%s)%s"' % (delim, row, delim)
+
+
+def main(argv):
+    args = argv[1:]
+    tabs = 0
+    if "--tabs" in args:
+        i = args.index("--tabs")
+        tabs = int(args[i + 1])
+        del args[i:i + 2]
+    source, name, rows_file = args
+    rows = open(rows_file, encoding="utf-8").read().rstrip("\n").split("\n")
+    prefix = '"%s" ' % ("\\t" * tabs) if tabs else ""
+    body = "".join("    %s%s,\n" % (prefix, literal(r)) for r in rows)
+    text = open(source, encoding="utf-8").read()
+    start = re.search(r"\b%s\[\]\s*=\s*\{\n" % re.escape(name), text)
+    if not start:
+        sys.exit("no table %s in %s" % (name, source))
+    end = text.index("};", start.end())
+    text = text[:start.end()] + body + text[end:]
+    open(source, "w", encoding="utf-8").write(text)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
