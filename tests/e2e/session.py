@@ -155,6 +155,13 @@ class Terminal:
         lflag = self.modes()[3]
         return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
 
+    def leave(self):
+        """Chooses the exit at the prompt and confirms it; returns the status."""
+        self.send(b"24\r")
+        self.read_until(FAREWELL)
+        self.send(b"\r")
+        return self.wait_exit()
+
     def await_prompt(self, timeout=20):
         """Reads up to the prompt, then waits, as a person reading the menu
         would, until the terminal takes a line again."""

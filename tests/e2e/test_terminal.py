@@ -36,10 +36,7 @@ class TerminalCase(unittest.TestCase):
         return drawn
 
     def quit(self):
-        self.term.send(b"24\r")
-        self.term.read_until(FAREWELL)
-        self.term.send(b"\r")
-        self.assertEqual(self.term.wait_exit(), 0)
+        self.assertEqual(self.term.leave(), 0)
 
 
 class MenuAndColours(TerminalCase):
@@ -247,10 +244,7 @@ class Signals(unittest.TestCase):
         self.assertTrue(term.is_raw())
         term.send(b"k")
         term.await_prompt()
-        term.send(b"24\r")
-        term.read_until(FAREWELL)
-        term.send(b"\r")
-        self.assertEqual(term.wait_exit(), 0)
+        self.assertEqual(term.leave(), 0)
 
     def test_ctrl_z_where_nobody_can_stop_the_program_keeps_the_pause(self):
         term, _ = self.start_at_pause(job_control=False)
@@ -261,10 +255,7 @@ class Signals(unittest.TestCase):
         term.send(b"k")
         after = term.await_prompt()
         self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
-        term.send(b"24\r")
-        term.read_until(FAREWELL)
-        term.send(b"\r")
-        self.assertEqual(term.wait_exit(), 0)
+        self.assertEqual(term.leave(), 0)
 
     def test_stop_and_continue_around_the_end_of_the_pause_leave_line_mode(self):
         for delay in (0.0, 0.01, 0.02, 0.035, 0.05):
@@ -326,10 +317,7 @@ class NoColours(unittest.TestCase):
                 self.assertTrue(term.wait_for(term.is_raw))
                 term.send(b"k")
                 term.await_prompt()
-                term.send(b"24\r")
-                term.read_until(FAREWELL)
-                term.send(b"\r")
-                self.assertEqual(term.wait_exit(), 0)
+                self.assertEqual(term.leave(), 0)
                 self.assertNotIn(b"\x1b", term.output)
 
     def test_empty_no_color_keeps_colours(self):

@@ -241,13 +241,18 @@ def walk_through_menu(windows_exe, posix_exe, env):
         pane.close()
 
 
+def first_pause(pane):
+    """Chooses the heart at the first prompt and waits for its pause."""
+    pane.wait_count("Please choose:", 1)
+    pane.type("9")
+    pane.keys("Enter")
+    pane.wait_count("Press ANY key to return to the Menu.", 1)
+
+
 def walk_ctrl_c_at_the_pause(windows_exe, env):
     pane = start("ctrl-c", windows_exe, env, "-u NO_COLOR")
     try:
-        pane.wait_count("Please choose:", 1)
-        pane.type("9")
-        pane.keys("Enter")
-        pane.wait_count("Press ANY key to return to the Menu.", 1)
+        first_pause(pane)
         time.sleep(0.5)
         pane.keys("C-c")
         # Taken as a key, it would bring the menu back and the program would
@@ -262,10 +267,7 @@ def walk_ctrl_c_at_the_pause(windows_exe, env):
 def walk_without_colour(windows_exe, env):
     pane = start("no-colour", windows_exe, env, "NO_COLOR=1")
     try:
-        pane.wait_count("Please choose:", 1)
-        pane.type("9")
-        pane.keys("Enter")
-        pane.wait_count("Press ANY key to return to the Menu.", 1)
+        first_pause(pane)
         pane.type("x")
         pane.wait_count("Please choose:", 2)
         pane.type("24")
