@@ -6,7 +6,6 @@
 
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>

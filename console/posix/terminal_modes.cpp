@@ -199,8 +199,6 @@ void setKeyModes(KeyModes modes, bool flush) {
   sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 }
 
-KeyModes keyModes() { return static_cast<KeyModes>(static_cast<int>(current)); }
-
 void noteColoursChanged(ColoursChanged what) {
   if (static_cast<int>(what) > colours) {
     colours = static_cast<int>(what);

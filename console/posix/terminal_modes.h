@@ -24,8 +24,6 @@ void prepareTerminalModes(bool terminal);
 // change together.  Does nothing without a terminal.
 void setKeyModes(KeyModes modes, bool flush);
 
-KeyModes keyModes();
-
 // What the program changed of the terminal's colours, and so what it gives
 // back on every way out.
 enum class ColoursChanged {
