@@ -63,19 +63,26 @@ STRANDS = [
     [(C + 22.5, 18), (C + 24, 22), (C + 28, 24.5), (C + 28.3, 28.8)],
 ]
 
+# Partings: blank lines that split the hair into locks where it falls.
+PARTINGS = [
+    [(C + 20.2, 14.5), (C + 19.6, 19), (C + 22, 24), (C + 23.6, 27.8)],
+    [(C + 24.0, 17.0), (C + 24.5, 21), (C + 26.5, 24.5), (C + 27.2, 27.6)],
+]
+
 # Text, right half: the jaw below the hair down to the chin and the side
 # of the neck as lines, and her top, filled, from the shoulder (one curve
 # from the neck to the edge, behind the hair) down, outside its scooped
 # neckline.
 JAW = [
-    [(C + 13.5, 16.4), (C + 12.6, 18.6), (C + 10, 20.3), (C + 6, 21.3)],
-    [(C + 6, 21.3), (C + 4, 21.8), (C + 2, 22.0), (C + 0.4, 22.0)],
+    [(C + 13.5, 15.6), (C + 12.6, 17.8), (C + 10, 19.6), (C + 6, 20.6)],
+    [(C + 6, 20.6), (C + 4, 21.1), (C + 2, 21.3), (C + 0.4, 21.3)],
 ]
-NECK = [[(C + 6.6, 21.6), (C + 6.2, 22.6), (C + 6.2, 23.6), (C + 6.8, 24.4)]]
-LINES = [JAW, NECK]
-SHOULDER = [[(C + 7.0, 24.6), (C + 14, 25.0), (C + 30, 24.6), (C + 37.6, 27.4)]]
-NECKLINE = [[(C + 11.0, 24.9), (C + 10.5, 27.0), (C + 6, 28.3), (C + 0, 28.3)]]
-NECKLACE = [[(C + 5.7, 23.4), (C + 4.6, 24.8), (C + 2.5, 25.6), (C + 0.4, 25.7)]]
+NECK = [[(C + 6.0, 21.6), (C + 5.6, 22.6), (C + 5.8, 23.6), (C + 6.8, 24.4)]]
+SHOULDER = [[(C + 7.0, 24.6), (C + 14, 25.0), (C + 30, 24.0), (C + 37.6, 26.4)]]
+NECKLINE = [[(C + 11.0, 24.9), (C + 10.5, 26.8), (C + 6, 27.7), (C + 0, 27.7)]]
+NECKLACE = [[(C + 6.3, 23.6), (C + 4.8, 24.8), (C + 2.5, 25.3), (C + 0.4, 25.3)]]
+LINES = [JAW, NECK, NECKLACE]
+WIDE = {id(JAW): True}
 
 # Features, stamped on the viewer's left from column `c` of row `r` and
 # mirrored to the right unless marked ONE_SIDE.
@@ -92,14 +99,14 @@ FEATURES = [
     (12, 25, "    ##@@##  "),
     # The nose: a shadow down one side of its bridge, the tip, nostrils.
     (13, 39, "#", ONE_SIDE),
-    (14, 39, "#", ONE_SIDE),
-    (15, 34, "#@  @#", ONE_SIDE),
+    (14, 34, "#@  @#", ONE_SIDE),
     # The lips: the upper lip with its bow, the line between them, the
     # fuller lower lip.
-    (17, 32, " ##@@ @@## ", ONE_SIDE),
-    (18, 32, "#@@@@@@@@@@#", ONE_SIDE),
-    (19, 33, "#@@@@@@@@#", ONE_SIDE),
-    (20, 35, "####", ONE_SIDE),
+    (16, 32, " ##@@ @@## ", ONE_SIDE),
+    (17, 32, "#@@@@@@@@@@#", ONE_SIDE),
+    (18, 33, "#@@@@@@@@#", ONE_SIDE),
+    # The necklace's pendant.
+    (26, 37, "@@", ONE_SIDE),
 ]
 
 
@@ -133,9 +140,9 @@ def line_cells(points):
             cells.append(at)
     out = []
     for i, cur in enumerate(cells):
-        prev_ = cells[i - 1] if i else None
+        prev_ = out[-1] if out else None
         next_ = cells[i + 1] if i + 1 < len(cells) else None
-        # A corner cell whose neighbours already touch diagonally.
+        # A corner cell between two that already touch diagonally.
         if prev_ and next_ and abs(prev_[0] - next_[0]) == 1 \
                 and abs(prev_[1] - next_[1]) == 1:
             continue
@@ -169,6 +176,10 @@ def hair(marks):
         for c, r in line_cells(path([strand])):
             if c >= half and 0 <= r < ROWS and marks[r][c] == HAIR:
                 marks[r][c] = DARK
+    for parting in PARTINGS:
+        for c, r in line_cells(path([parting])):
+            if c >= half and 0 <= r < ROWS:
+                marks[r][c] = " "
     mirror_half(marks)
 
     # The shadow on the inner edge, against the face, is darkest.
@@ -192,24 +203,40 @@ def inside(points, c, r):
 
 def top(marks):
     """Her top: below the shoulder, outside the neckline, behind the hair."""
+    hair_cols = {r: [c for c in range(COLS // 2, COLS) if marks[r][c] != " "]
+                 for r in range(ROWS)}
+    lowest = max(r for r in range(ROWS) if r < 26 and hair_cols[r])
+    span = (min(hair_cols[lowest]), max(hair_cols[lowest]))
+    outline = path(HAIR_OUTLINE)
     shoulder = path(SHOULDER)
     body = shoulder + [(C + 40, 31), (C, 31)]
     neck = path(NECKLINE)[::-1] + [(C, 24.0), (C + 11.0, 24.0)]
     for r in range(ROWS):
         for c in range(COLS // 2, COLS):
             if marks[r][c] == " " and inside(body, c, r) \
-                    and not inside(neck, c, r):
+                    and not inside(neck, c, r) \
+                    and not inside(outline, c, r) \
+                    and not (r > lowest and span[0] <= c <= span[1] + 1):
                 marks[r][c] = TEXT
     mirror_half(marks)
 
 
 def lines(marks):
+    """Each line a run of cells; where it runs steeply the run is two
+    cells wide across the row, toward the middle, so that its letters
+    touch and read as a stroke rather than as loose letters."""
     for segments in LINES:
         pts = path(segments)
         for ps in (pts, [(2 * C - x, y) for x, y in pts]):
-            for c, r in line_cells(ps):
+            cells = line_cells(ps)
+            per_row = {}
+            for c, r in cells:
+                per_row.setdefault(r, []).append(c)
+            for c, r in cells:
                 if 0 <= r < ROWS and 0 <= c < COLS:
                     marks[r][c] = TEXT
+                    if len(per_row[r]) == 1 and WIDE.get(id(segments)):
+                        marks[r][c + (-1 if c > C else 1)] = TEXT
 
 
 def features(marks):
