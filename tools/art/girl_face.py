@@ -5,9 +5,10 @@ A front-view portrait. Her skin and the ground stay blank; her long hair,
 parted in the middle, is a mass of "#" with "@" strands that falls past her
 shoulders on both sides, kept off her face by a blank gap. Her brows, eyes,
 nose and lips are stamped cell by cell in "@" and "#". Every other mark is
-the next character of a small program's text, in reading order, and those
-marks are only ever lines: her jaw and chin, the sides of her neck, a
-necklace, the neckline and the shoulders of her top.
+the next character of a small program's text, in reading order: the line of
+her jaw and chin, the sides of her neck, a necklace, and her top, which the
+text fills from the shoulders down, outside its scooped neckline and
+behind the hair.
 
 Shapes are given in (column, row) units for the right half of the picture
 (the viewer's left is its mirror image); a row is about twice as tall as a
@@ -95,7 +96,7 @@ FEATURES = [
     # lid, the iris and its pupil under it, the lower lid.
     (9, 24, "# #  #     "),
     (10, 25, " #@@@@@@@@@#"),
-    (11, 25, "@@ #@@@@#  @"),
+    (11, 25, "@@ #@@@@#   "),
     (12, 25, "    ##@@##  "),
     # The nose: a shadow down one side of its bridge, the tip, nostrils.
     (13, 39, "#", ONE_SIDE),
