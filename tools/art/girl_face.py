@@ -1,18 +1,20 @@
 #!/usr/bin/python3
 """Draws the girl's face made of program text (kGirlFace) and prints its rows.
 
-A front-view portrait. Her skin and the ground stay blank; her long hair,
-parted in the middle, is a mass of "#" with "@" strands that falls past her
-shoulders on both sides, kept off her face by a blank gap. Her brows, eyes,
-nose and lips are stamped cell by cell in "@" and "#". Every other mark is
-the next character of a small program's text, in reading order: the line of
-her jaw and chin, the sides of her neck, a necklace, and her top, which the
-text fills from the shoulders down, outside its scooped neckline and
-behind the hair.
+A front-view bust. Her skin and the ground stay blank. Her long hair,
+parted in the middle, sweeps from the parting down both sides of her face
+like curtains and falls in front of her shoulders; it is "#" with "@"
+strands that follow its fall and blank partings between the locks, and it
+keeps a blank cell off her face, so the hair's edge is her jaw's line.
+Her brows, eyes, nose and lips are stamped cell by cell in "@" and "#".
+Every other mark is the next character of a small program's text, in
+reading order, and only where a run of letters reads as a line or a
+thing: the line under her chin, a choker, and her top, whose edges are
+her shoulders and a scooped neckline.
 
-Shapes are given in (column, row) units for the right half of the picture
-(the viewer's left is its mirror image); a row is about twice as tall as a
-column is wide.
+Shapes are given for the right half of the picture as (dx, y): dx columns
+from the middle, y rows from the top; a row is about twice as tall as a
+column is wide. The left half is the mirror image.
 
     tools/art/girl_face.py              the rows as C++ literals
     tools/art/girl_face.py --plain      the rows as they look
@@ -24,66 +26,66 @@ import sys
 from PIL import Image, ImageDraw
 
 COLS, ROWS = 76, 30
-C = (COLS - 1) / 2  # the middle of the face; cell c mirrors cell COLS-1-c
+MID = COLS / 2  # x of the middle line; cell c mirrors cell COLS-1-c
+SX, SY = 8, 16  # mask pixels per column and per row
 
 PROGRAM = ("#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){"
            "for(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-1;std::cout<<"
            "((a*a*a-x*x*y*y*y)<=0.0f?'*':'');}std::cout<<'\\n';}}")
 
 TEXT, HAIR, DARK = ".", "#", "@"
-EDGE_SHADOW = False
 
-# The hair, right half, as a closed outline: from the parting over the
-# crown, down the outside in a soft wave, along the tips of its locks below
-# the shoulder, and back up the inner edge beside the neck and the cheek to
-# the parting.
-HAIR_OUTLINE = [
-    [(C + 1.0, -0.6), (C + 9, -0.9), (C + 17, 0.8), (C + 20.5, 5)],
-    [(C + 20.5, 5), (C + 24.5, 9.5), (C + 23.5, 14), (C + 25.5, 18.5)],
-    [(C + 25.5, 18.5), (C + 27, 22), (C + 30.5, 24.5), (C + 29.5, 29.6)],
-    [(C + 29.5, 29.6), (C + 28.5, 28.3), (C + 27.2, 27.6)],
-    [(C + 27.2, 27.6), (C + 26.8, 28.8), (C + 25.5, 29.7)],
-    [(C + 25.5, 29.7), (C + 24.7, 28.5), (C + 23.6, 27.8)],
-    [(C + 23.6, 27.8), (C + 22.9, 28.8), (C + 21.6, 29.7)],
-    [(C + 21.6, 29.7), (C + 16.5, 28), (C + 12.5, 26), (C + 12.0, 23.5)],
-    [(C + 12.0, 23.5), (C + 11.8, 22), (C + 13.5, 20.5), (C + 14.8, 18.5)],
-    [(C + 14.8, 18.5), (C + 16.2, 16.5), (C + 16.6, 14), (C + 16.4, 12)],
-    [(C + 16.4, 12), (C + 16.2, 8), (C + 12.5, 4.5), (C + 7, 3.2)],
-    [(C + 7, 3.2), (C + 3.5, 2.6), (C + 1.5, 2.2), (C + 1.0, 0.8)],
+# The hair's two edges, right half, from the parting to where its locks
+# end: the outer edge over a round crown and down a softly waving side,
+# flaring over the shoulder; the inner edge along the hairline, down past
+# the cheek and jaw, in beside the neck and out over the chest.
+HAIR_OUTER = [
+    [(0, 0.2), (9, -0.4), (17.5, 0.6), (20.5, 4.5)],
+    [(20.5, 4.5), (23, 8), (21.8, 11), (23.3, 14)],
+    [(23.3, 14), (25, 17.5), (24, 20), (25.8, 23)],
+    [(25.8, 23), (26.6, 25), (25.6, 27.5), (24.5, 29.8)],
 ]
-# Strands: darker lines that follow the hair's flow from the parting, over
-# the crown and down into the locks, spreading as they fall.
-STRANDS = [
-    [(C + 2, 0.0), (C + 10, 0.3), (C + 17, 2.5), (C + 19, 7.5)],
-    [(C + 19, 7.5), (C + 21, 12), (C + 18.5, 16), (C + 20.5, 20)],
-    [(C + 20.5, 20), (C + 22, 23), (C + 25, 25.5), (C + 25.5, 29.3)],
-    [(C + 4, 1.3), (C + 10, 2.0), (C + 15, 4.0), (C + 17.5, 7.5)],
-    [(C + 17.5, 7.5), (C + 19, 11), (C + 17.5, 15), (C + 17.5, 18)],
-    [(C + 17.5, 18), (C + 16, 22), (C + 19, 26), (C + 21.8, 29)],
-    [(C + 21.5, 5.0), (C + 23.2, 10), (C + 21, 14), (C + 22.5, 18)],
-    [(C + 22.5, 18), (C + 24, 22), (C + 28, 24.5), (C + 28.3, 28.8)],
+HAIR_INNER = [
+    [(0.6, 1.6), (4, 2.6), (8.5, 3.8), (12.5, 5.6)],
+    [(12.5, 5.6), (16.5, 8), (17.2, 12.5), (14.5, 17.5)],
+    [(14.5, 17.5), (11.5, 20), (7.8, 20.5), (7.6, 22.5)],
+    [(7.6, 22.5), (7.8, 25.5), (10, 28.5), (12.5, 29.8)],
 ]
+# Where the locks end, across the hair from its inner edge (0) to its
+# outer (1): (share, rows short of the bottom), points and notches between
+# them, so the hair ends in a fringe of locks of different lengths.
+LOCK_ENDS = [(0.0, 0.3), (0.1, 2.0), (0.22, 0.0), (0.36, 3.2), (0.5, 0.6),
+             (0.64, 2.8), (0.8, 0.0), (0.92, 2.2), (1.0, 1.0)]
+# Strands of "@", at a share of the way across the hair from its inner
+# edge and from a share of the way down it; and blank partings above the
+# notches between the locks.
+STRANDS = [(0.25, 0.0), (0.62, 0.03)]
+PARTINGS = [(0.36, 0.78), (0.64, 0.8), (0.1, 0.85), (0.92, 0.88)]
 
-# Partings: blank lines that split the hair into locks where it falls.
-PARTINGS = [
-    [(C + 20.2, 14.5), (C + 19.6, 19), (C + 22, 24), (C + 23.6, 27.8)],
-    [(C + 24.0, 17.0), (C + 24.5, 21), (C + 26.5, 24.5), (C + 27.2, 27.6)],
+# Her face and neck, cut out of the hair with a blank margin around them.
+FACE = [
+    [(0, 3.0), (7.5, 3.3), (13.5, 5.0), (15.2, 8.5)],
+    [(15.2, 8.5), (16.6, 12), (15.8, 15), (13.2, 17.6)],
+    [(13.2, 17.6), (10, 20.4), (6, 21.5), (0, 21.6)],
 ]
-
-# Text, right half: the jaw below the hair down to the chin and the side
-# of the neck as lines, and her top, filled, from the shoulder (one curve
-# from the neck to the edge, behind the hair) down, outside its scooped
-# neckline.
-JAW = [
-    [(C + 13.5, 15.6), (C + 12.6, 17.8), (C + 10, 19.6), (C + 6, 20.6)],
-    [(C + 6, 20.6), (C + 4, 21.1), (C + 2, 21.3), (C + 0.4, 21.3)],
+NECK = [
+    [(0, 19), (5.4, 19), (5.0, 22), (5.3, 23.8)],
+    [(5.3, 23.8), (5.3, 25), (0, 25)],
 ]
-NECK = [[(C + 6.0, 21.6), (C + 5.6, 22.6), (C + 5.8, 23.6), (C + 6.8, 24.4)]]
-SHOULDER = [[(C + 7.0, 24.6), (C + 14, 25.0), (C + 30, 24.0), (C + 37.6, 26.4)]]
-NECKLINE = [[(C + 11.0, 24.9), (C + 10.5, 26.8), (C + 6, 27.7), (C + 0, 27.7)]]
-NECKLACE = [[(C + 6.3, 23.6), (C + 4.8, 24.8), (C + 2.5, 25.3), (C + 0.4, 25.3)]]
-LINES = [JAW, NECK, NECKLACE]
-WIDE = {id(JAW): True}
+# Her top: the shoulders slope from the neck down and out to the arms at
+# the picture's edge; the neckline scoops down between them.
+BODY = [
+    [(5.3, 23.6), (7.5, 24.6), (14, 25.0), (24, 25.6)],
+    [(24, 25.6), (30, 25.7), (34.5, 26.3), (36.8, 28.0)],
+    [(36.8, 28.4), (37.6, 29.3), (38.5, 30), (38.5, 31)],
+    [(38.5, 31), (0, 31)],
+    [(0, 31), (0, 23.6)],
+]
+NECKLINE = [
+    [(0, 25.6), (3, 25.6), (5.5, 25.3), (6.5, 24.6)],
+    [(6.5, 24.6), (6.5, 23), (0, 23)],
+]
+CHOKER = (23.0, 5.2)  # its row and half-width
 
 # Features, stamped on the viewer's left from column `c` of row `r` and
 # mirrored to the right unless marked ONE_SIDE.
@@ -106,12 +108,10 @@ FEATURES = [
     (16, 32, " ##@@ @@## ", ONE_SIDE),
     (17, 32, "#@@@@@@@@@@#", ONE_SIDE),
     (18, 33, "#@@@@@@@@#", ONE_SIDE),
-    # The necklace's pendant.
-    (26, 37, "@@", ONE_SIDE),
 ]
 
 
-def bezier(points, steps=80):
+def bezier(points, steps=60):
     out = []
     for i in range(steps + 1):
         t = i / steps
@@ -131,130 +131,137 @@ def path(segments):
     return out
 
 
-def line_cells(points):
-    """The cells of a curve, one per row where it runs steeply and one per
-    column where it runs flat, so it never thickens."""
-    cells = []
-    for x, y in points:
-        at = (round(x), round(y))
-        if not cells or cells[-1] != at:
-            cells.append(at)
-    out = []
-    for i, cur in enumerate(cells):
-        prev_ = out[-1] if out else None
-        next_ = cells[i + 1] if i + 1 < len(cells) else None
-        # A corner cell between two that already touch diagonally.
-        if prev_ and next_ and abs(prev_[0] - next_[0]) == 1 \
-                and abs(prev_[1] - next_[1]) == 1:
-            continue
-        out.append(cur)
+def sample(segments, n=400):
+    """A curve as n+1 points evenly spaced along it."""
+    pts = path(segments)
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + ((x1 - x0) ** 2 + (2 * (y1 - y0)) ** 2) ** 0.5)
+    out, j = [], 0
+    for i in range(n + 1):
+        want = lengths[-1] * i / n
+        while j < len(lengths) - 2 and lengths[j + 1] < want:
+            j += 1
+        t = (want - lengths[j]) / max(1e-9, lengths[j + 1] - lengths[j])
+        (x0, y0), (x1, y1) = pts[j], pts[j + 1]
+        out.append((x0 + t * (x1 - x0), y0 + t * (y1 - y0)))
     return out
 
 
-def mirror_half(marks):
-    half = COLS // 2
-    for row in marks:
-        row[:half] = row[half:][::-1]
+INNER, OUTER = sample(HAIR_INNER), sample(HAIR_OUTER)
 
 
-def hair(marks):
-    """The hair filled on a fine canvas, each cell taking what covers most
-    of it, then its strands drawn through it in the darker mark."""
-    scale = 8
-    img = Image.new("L", (COLS * scale, ROWS * scale * 2), 0)
-    ImageDraw.Draw(img).polygon(
-        [((x + 0.5) * scale, (y + 0.5) * scale * 2) for x, y in path(HAIR_OUTLINE)],
-        fill=1)
-    pix = img.load()
-    half = COLS // 2
+def across(f, from_t=0.0):
+    """The line a share f of the way from the hair's inner edge to its
+    outer, from a share from_t of the way down."""
+    n = len(INNER) - 1
+    return [(a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]))
+            for a, b in list(zip(INNER, OUTER))[int(from_t * n):]]
+
+
+def lift(f):
+    for (f0, l0), (f1, l1) in zip(LOCK_ENDS, LOCK_ENDS[1:]):
+        if f0 <= f <= f1:
+            return l0 + (f - f0) / (f1 - f0) * (l1 - l0)
+    return 0.0
+
+
+def hair_outline():
+    a, b = INNER[-1], OUTER[-1]
+    ends = [(a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]) - lift(f))
+            for f in (i / 40 for i in range(40, -1, -1))]
+    return OUTER + ends + INNER[::-1]
+
+
+def cells_of(points):
+    """The cells a right-half line passes through, on both sides."""
+    cells = set()
+    for dx, y in points:
+        for x in (MID + dx, MID - dx):
+            c, r = int(x), int(y)
+            if 0 <= c < COLS and 0 <= r < ROWS:
+                cells.add((c, r))
+    return cells
+
+
+def mask(outline):
+    img = Image.new("L", (COLS * SX, ROWS * SY), 0)
+    ImageDraw.Draw(img).polygon([(x * SX, y * SY) for x, y in outline], fill=255)
+    return img
+
+
+def coverage(outline):
+    """Each cell's share of a right-half outline and its mirror image."""
+    right = [(MID + dx, y) for dx, y in outline]
+    left = [(MID - dx, y) for dx, y in outline]
+    img = mask(right)
+    img.paste(255, mask=mask(left))
+    small = img.resize((COLS, ROWS), Image.BOX)
+    return [[small.getpixel((c, r)) / 255 for c in range(COLS)] for r in range(ROWS)]
+
+
+def grid():
+    """Each cell's mark: TEXT for program text, "@"/"#" shading, " " blank."""
+    hair = coverage(hair_outline())
+    # Where the locks hang, tips and the gaps between them alike: nothing
+    # else is drawn there, so the locks end clean against the ground.
+    zone = coverage(OUTER + INNER[::-1])
+    face, neck = coverage(path(FACE)), coverage(path(NECK))
+    body, neckline = coverage(path(BODY)), coverage(path(NECKLINE))
+    skin = [[max(face[r][c], neck[r][c]) for c in range(COLS)] for r in range(ROWS)]
+    marks = [[" "] * COLS for _ in range(ROWS)]
+
+    def near(cover, r, c, share=0.05):
+        return any(cover[rr][cc] > share
+                   for rr, cc in ((r, c), (r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1))
+                   if 0 <= rr < ROWS and 0 <= cc < COLS)
+
+    # The hair, a cell off her face and neck.
     for r in range(ROWS):
-        for c in range(half, COLS):
-            n = sum(pix[c * scale + i, r * scale * 2 + j]
-                    for i in range(0, scale, 2) for j in range(0, scale * 2, 2))
-            if n * 2 > scale * scale // 2:
+        for c in range(COLS):
+            if hair[r][c] > 0.4 and not near(skin, r, c):
                 marks[r][c] = HAIR
-    for strand in STRANDS:
-        for c, r in line_cells(path([strand])):
-            if c >= half and 0 <= r < ROWS and marks[r][c] == HAIR:
+    for c in range(COLS):
+        for r in range(ROWS):
+            if abs(c + 0.5 - MID) < 1 and r < 2:
+                marks[r][c] = " "  # the parting
+    for f, t in STRANDS:
+        for c, r in cells_of(across(f, t)):
+            if marks[r][c] == HAIR:
                 marks[r][c] = DARK
-    for parting in PARTINGS:
-        for c, r in line_cells(path([parting])):
-            if c >= half and 0 <= r < ROWS:
-                marks[r][c] = " "
-    mirror_half(marks)
+    for f, t in PARTINGS:
+        for c, r in cells_of(across(f, t)):
+            marks[r][c] = " "
 
-    # The shadow on the inner edge, against the face, is darkest.
-    def blank(r, c):
-        return 0 <= r < ROWS and 0 <= c < COLS and marks[r][c] == " "
-    edge = [(r, c) for r in range(ROWS) for c in range(COLS)
-            if marks[r][c] == HAIR and abs(c - C) < 19
-            and (blank(r, c - 1 if c > C else c + 1))]
-    for r, c in edge:
-        marks[r][c] = DARK if EDGE_SHADOW else HAIR
+    is_hair = [[marks[r][c] in (HAIR, DARK) for c in range(COLS)] for r in range(ROWS)]
 
+    def by_hair(r, c):
+        return any(is_hair[r][cc] for cc in (c - 1, c, c + 1) if 0 <= cc < COLS) \
+            or (r > 0 and is_hair[r - 1][c]) or (r + 1 < ROWS and is_hair[r + 1][c])
 
-def inside(points, c, r):
-    """Whether the centre of cell (c, r) lies inside a closed outline."""
-    hit = False
-    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
-        if (y0 > r) != (y1 > r) and c < x0 + (r - y0) * (x1 - x0) / (y1 - y0):
-            hit = not hit
-    return hit
+    # The line under her chin, where the face's outline runs flat, and
+    # the choker: one row each.
+    for c, r in cells_of(path([FACE[-1][1:]])):
+        if not by_hair(r, c) and abs(c + 0.5 - MID) < 7.5:
+            marks[r][c] = TEXT
+    r, half = int(CHOKER[0]), CHOKER[1]
+    for c in range(COLS):
+        if abs(c + 0.5 - MID) < half:
+            marks[r][c] = TEXT
 
-
-def top(marks):
-    """Her top: below the shoulder, outside the neckline, behind the hair."""
-    hair_cols = {r: [c for c in range(COLS // 2, COLS) if marks[r][c] != " "]
-                 for r in range(ROWS)}
-    lowest = max(r for r in range(ROWS) if r < 26 and hair_cols[r])
-    span = (min(hair_cols[lowest]), max(hair_cols[lowest]))
-    outline = path(HAIR_OUTLINE)
-    shoulder = path(SHOULDER)
-    body = shoulder + [(C + 40, 31), (C, 31)]
-    neck = path(NECKLINE)[::-1] + [(C, 24.0), (C + 11.0, 24.0)]
+    # Her top, short of the hair.
     for r in range(ROWS):
-        for c in range(COLS // 2, COLS):
-            if marks[r][c] == " " and inside(body, c, r) \
-                    and not inside(neck, c, r) \
-                    and not inside(outline, c, r) \
-                    and not (r > lowest and span[0] <= c <= span[1] + 1):
+        for c in range(COLS):
+            if body[r][c] > 0.45 and neckline[r][c] < 0.5 and skin[r][c] < 0.3 \
+                    and marks[r][c] == " " and not by_hair(r, c) \
+                    and not near(zone, r, c, 0.3):
                 marks[r][c] = TEXT
-    mirror_half(marks)
 
-
-def lines(marks):
-    """Each line a run of cells; where it runs steeply the run is two
-    cells wide across the row, toward the middle, so that its letters
-    touch and read as a stroke rather than as loose letters."""
-    for segments in LINES:
-        pts = path(segments)
-        for ps in (pts, [(2 * C - x, y) for x, y in pts]):
-            cells = line_cells(ps)
-            per_row = {}
-            for c, r in cells:
-                per_row.setdefault(r, []).append(c)
-            for c, r in cells:
-                if 0 <= r < ROWS and 0 <= c < COLS:
-                    marks[r][c] = TEXT
-                    if len(per_row[r]) == 1 and WIDE.get(id(segments)):
-                        marks[r][c + (-1 if c > C else 1)] = TEXT
-
-
-def features(marks):
     for r, c, stamp, *one_side in FEATURES:
         for i, ch in enumerate(stamp):
             marks[r][c + i] = ch
             if not one_side:
                 marks[r][COLS - 1 - (c + i)] = ch
-
-
-def grid():
-    """Each cell's mark: TEXT for program text, "@"/"#" shading, " " blank."""
-    marks = [[" "] * COLS for _ in range(ROWS)]
-    hair(marks)
-    top(marks)
-    features(marks)
-    lines(marks)
     return marks
 
 
