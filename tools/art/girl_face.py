@@ -21,6 +21,7 @@ column is wide. The left half is the mirror image.
     tools/art/girl_face.py --png F      a preview of them, drawn as a terminal would
 """
 
+import math
 import sys
 
 from PIL import Image, ImageDraw
@@ -40,10 +41,11 @@ TEXT, HAIR, DARK = ".", "#", "@"
 # flaring over the shoulder; the inner edge along the hairline, down past
 # the cheek and jaw, in beside the neck and out over the chest.
 HAIR_OUTER = [
-    [(0, 0.2), (9, -0.4), (17.5, 0.6), (20.5, 4.5)],
-    [(20.5, 4.5), (23, 8), (21.8, 11), (23.3, 14)],
-    [(23.3, 14), (25, 17.5), (24, 20), (25.8, 23)],
-    [(25.8, 23), (26.6, 25), (25.6, 27.5), (24.5, 29.8)],
+    [(0, 0.2), (10, -0.5), (19.5, 0.6), (22.5, 4.5)],
+    [(22.5, 4.5), (25.5, 7.5), (23.5, 9.5), (25.0, 12)],
+    [(25.0, 12), (27.0, 14.5), (24.8, 17), (26.0, 19.5)],
+    [(26.0, 19.5), (28.0, 22), (26, 23.5), (26.8, 25.5)],
+    [(26.8, 25.5), (27.4, 27), (25.8, 28.5), (24.5, 29.8)],
 ]
 HAIR_INNER = [
     [(0.6, 1.6), (4, 2.6), (8.5, 3.8), (12.5, 5.6)],
@@ -54,13 +56,15 @@ HAIR_INNER = [
 # Where the locks end, across the hair from its inner edge (0) to its
 # outer (1): (share, rows short of the bottom), points and notches between
 # them, so the hair ends in a fringe of locks of different lengths.
-LOCK_ENDS = [(0.0, 0.3), (0.1, 2.0), (0.22, 0.0), (0.36, 3.2), (0.5, 0.6),
-             (0.64, 2.8), (0.8, 0.0), (0.92, 2.2), (1.0, 1.0)]
+LOCK_ENDS = [(0.0, 0.3), (0.2, 2.8), (0.42, 0.0), (0.64, 3.2), (0.86, 0.4),
+             (1.0, 1.4)]
 # Strands of "@", at a share of the way across the hair from its inner
 # edge and from a share of the way down it; and blank partings above the
 # notches between the locks.
-STRANDS = [(0.25, 0.0), (0.62, 0.03)]
-PARTINGS = [(0.36, 0.78), (0.64, 0.8), (0.1, 0.85), (0.92, 0.88)]
+# Each: (share across, share down where it starts, sway, phase).
+STRANDS = [(0.4, 0.0, 0.14, 0.0), (0.72, 0.08, 0.12, 0.5)]
+PARTINGS = [(0.56, 0.28, 0.1, 0.25), (0.2, 0.8, 0, 0), (0.64, 0.82, 0, 0)]
+WAVES = 2.5  # how many times a strand sways from the parting to its end
 
 # Her face and neck, cut out of the hair with a blank margin around them.
 FACE = [
@@ -151,12 +155,17 @@ def sample(segments, n=400):
 INNER, OUTER = sample(HAIR_INNER), sample(HAIR_OUTER)
 
 
-def across(f, from_t=0.0):
-    """The line a share f of the way from the hair's inner edge to its
-    outer, from a share from_t of the way down."""
+def across(f, from_t=0.0, wave=0.0, phase=0.0):
+    """The line about a share f of the way from the hair's inner edge to
+    its outer, from a share from_t of the way down, swaying to either side
+    by `wave` as it falls."""
     n = len(INNER) - 1
-    return [(a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]))
-            for a, b in list(zip(INNER, OUTER))[int(from_t * n):]]
+    out = []
+    for i in range(int(from_t * n), n + 1):
+        a, b = INNER[i], OUTER[i]
+        g = f + wave * math.sin(2 * math.pi * (WAVES * i / n + phase)) * min(1, i / (0.15 * n))
+        out.append((a[0] + g * (b[0] - a[0]), a[1] + g * (b[1] - a[1])))
+    return out
 
 
 def lift(f):
@@ -225,12 +234,12 @@ def grid():
         for r in range(ROWS):
             if abs(c + 0.5 - MID) < 1 and r < 2:
                 marks[r][c] = " "  # the parting
-    for f, t in STRANDS:
-        for c, r in cells_of(across(f, t)):
+    for strand in STRANDS:
+        for c, r in cells_of(across(*strand)):
             if marks[r][c] == HAIR:
                 marks[r][c] = DARK
-    for f, t in PARTINGS:
-        for c, r in cells_of(across(f, t)):
+    for parting in PARTINGS:
+        for c, r in cells_of(across(*parting)):
             marks[r][c] = " "
 
     is_hair = [[marks[r][c] in (HAIR, DARK) for c in range(COLS)] for r in range(ROWS)]
@@ -256,6 +265,13 @@ def grid():
                     and marks[r][c] == " " and not by_hair(r, c) \
                     and not near(zone, r, c, 0.3):
                 marks[r][c] = TEXT
+
+    # A letter of the top left alone in its row reads as a stray mark.
+    for r in range(ROWS):
+        for c in range(COLS):
+            if r > CHOKER[0] and marks[r][c] == TEXT and \
+                    all(not 0 <= cc < COLS or marks[r][cc] != TEXT for cc in (c - 1, c + 1)):
+                marks[r][c] = " "
 
     for r, c, stamp, *one_side in FEATURES:
         for i, ch in enumerate(stamp):
