@@ -50,8 +50,8 @@ HAIR_OUTER = [
 HAIR_INNER = [
     [(0.6, 1.6), (4, 2.6), (8.5, 3.8), (12.5, 5.6)],
     [(12.5, 5.6), (16.5, 8), (17.2, 12.5), (14.5, 17.5)],
-    [(14.5, 17.5), (11.5, 20), (7.8, 20.5), (7.6, 22.5)],
-    [(7.6, 22.5), (7.8, 25.5), (10, 28.5), (12.5, 29.8)],
+    [(14.5, 17.5), (11.5, 20), (6.8, 20.5), (6.6, 22.5)],
+    [(6.6, 22.5), (6.8, 25.5), (9.5, 28.5), (12.5, 29.8)],
 ]
 # Where the locks end, across the hair from its inner edge (0) to its
 # outer (1): (share, rows short of the bottom), points and notches between
@@ -63,7 +63,7 @@ LOCK_ENDS = [(0.0, 0.3), (0.2, 2.8), (0.42, 0.0), (0.64, 3.2), (0.86, 0.4),
 # notches between the locks.
 # Each: (share across, share down where it starts, sway, phase).
 STRANDS = [(0.4, 0.0, 0.14, 0.0), (0.72, 0.08, 0.12, 0.5)]
-PARTINGS = [(0.56, 0.28, 0.1, 0.25), (0.2, 0.8, 0, 0), (0.64, 0.82, 0, 0)]
+PARTINGS = [(0.56, 0.28, 0.1, 0.25), (0.2, 0.9, 0, 0), (0.64, 0.82, 0, 0)]
 WAVES = 2.5  # how many times a strand sways from the parting to its end
 
 # Her face and neck, cut out of the hair with a blank margin around them.
@@ -73,23 +73,23 @@ FACE = [
     [(13.2, 17.6), (10, 20.4), (6, 21.5), (0, 21.6)],
 ]
 NECK = [
-    [(0, 19), (5.4, 19), (5.0, 22), (5.3, 23.8)],
-    [(5.3, 23.8), (5.3, 25), (0, 25)],
+    [(0, 19), (4.9, 19), (4.4, 22), (4.8, 23.8)],
+    [(4.8, 23.8), (4.8, 25), (0, 25)],
 ]
 # Her top: the shoulders slope from the neck down and out to the arms at
 # the picture's edge; the neckline scoops down between them.
 BODY = [
-    [(5.3, 23.6), (7.5, 24.6), (14, 25.0), (24, 25.6)],
+    [(4.8, 23.6), (7.0, 24.6), (14, 25.0), (24, 25.6)],
     [(24, 25.6), (30, 25.7), (34.5, 26.3), (36.8, 28.0)],
     [(36.8, 28.4), (37.6, 29.3), (38.5, 30), (38.5, 31)],
     [(38.5, 31), (0, 31)],
     [(0, 31), (0, 23.6)],
 ]
 NECKLINE = [
-    [(0, 25.6), (3, 25.6), (5.5, 25.3), (6.5, 24.6)],
-    [(6.5, 24.6), (6.5, 23), (0, 23)],
+    [(0, 25.5), (2.5, 25.5), (4.2, 25.1), (5.0, 24.3)],
+    [(5.0, 24.3), (5.0, 23), (0, 23)],
 ]
-CHOKER = (23.0, 5.2)  # its row and half-width
+CHOKER = (23.0, 4.6)  # its row and half-width
 
 # Features, stamped on the viewer's left from column `c` of row `r` and
 # mirrored to the right unless marked ONE_SIDE.
