@@ -41,8 +41,8 @@ TEXT, HAIR, DARK = ".", "#", "@"
 # flaring over the shoulder; the inner edge along the hairline, down past
 # the cheek and jaw, in beside the neck and out over the chest.
 HAIR_OUTER = [
-    [(0, 0.2), (10, -0.5), (19.5, 0.6), (22.5, 4.5)],
-    [(22.5, 4.5), (25.5, 7.5), (23.5, 9.5), (25.0, 12)],
+    [(0, 0.0), (6.5, -0.2), (14, 0.6), (19.5, 2.8)],
+    [(19.5, 2.8), (25.5, 6.8), (23.5, 9.5), (25.0, 12)],
     [(25.0, 12), (27.0, 14.5), (24.8, 17), (26.0, 19.5)],
     [(26.0, 19.5), (28.0, 22), (26, 23.5), (26.8, 25.5)],
     [(26.8, 25.5), (27.4, 27), (25.8, 28.5), (24.5, 29.8)],
@@ -62,7 +62,7 @@ LOCK_ENDS = [(0.0, 0.3), (0.2, 2.8), (0.42, 0.0), (0.64, 3.2), (0.86, 0.4),
 # edge and from a share of the way down it; and blank partings above the
 # notches between the locks.
 # Each: (share across, share down where it starts, sway, phase).
-STRANDS = [(0.4, 0.0, 0.14, 0.0), (0.72, 0.08, 0.12, 0.5)]
+STRANDS = [(0.4, 0.06, 0.14, 0.0), (0.72, 0.1, 0.12, 0.5)]
 PARTINGS = [(0.56, 0.28, 0.1, 0.25), (0.2, 0.9, 0, 0), (0.64, 0.82, 0, 0)]
 WAVES = 2.5  # how many times a strand sways from the parting to its end
 
