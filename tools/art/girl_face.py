@@ -44,14 +44,14 @@ HAIR_OUTER = [
     [(0, 0.0), (6.5, -0.2), (14, 0.6), (19.5, 2.8)],
     [(19.5, 2.8), (25.5, 6.8), (23.5, 9.5), (25.0, 12)],
     [(25.0, 12), (27.0, 14.5), (24.8, 17), (26.0, 19.5)],
-    [(26.0, 19.5), (28.0, 22), (26, 23.5), (26.8, 25.5)],
-    [(26.8, 25.5), (27.4, 27), (25.8, 28.5), (24.5, 29.8)],
+    [(26.0, 19.5), (28.0, 22), (26.5, 23.5), (27.5, 25.5)],
+    [(27.5, 25.5), (28.4, 27), (27.3, 28.5), (26.0, 29.8)],
 ]
 HAIR_INNER = [
     [(0.6, 1.6), (4, 2.6), (8.5, 3.8), (12.5, 5.6)],
     [(12.5, 5.6), (16.5, 8), (17.2, 12.5), (14.5, 17.5)],
     [(14.5, 17.5), (11.5, 20), (6.8, 20.5), (6.6, 22.5)],
-    [(6.6, 22.5), (6.8, 25.5), (9.5, 28.5), (12.5, 29.8)],
+    [(6.6, 22.5), (7.0, 25.5), (10.5, 28.5), (14, 29.8)],
 ]
 # Where the locks end, across the hair from its inner edge (0) to its
 # outer (1): (share, rows short of the bottom), points and notches between
@@ -63,7 +63,7 @@ LOCK_ENDS = [(0.0, 0.3), (0.2, 2.8), (0.42, 0.0), (0.64, 3.2), (0.86, 0.4),
 # notches between the locks.
 # Each: (share across, share down where it starts, sway, phase).
 STRANDS = [(0.4, 0.06, 0.14, 0.0), (0.72, 0.1, 0.12, 0.5)]
-PARTINGS = [(0.56, 0.28, 0.1, 0.25), (0.2, 0.9, 0, 0), (0.64, 0.82, 0, 0)]
+PARTINGS = [(0.56, 0.28, 0.1, 0.25)]
 WAVES = 2.5  # how many times a strand sways from the parting to its end
 
 # Her face and neck, cut out of the hair with a blank margin around them.
@@ -241,6 +241,14 @@ def grid():
     for parting in PARTINGS:
         for c, r in cells_of(across(*parting)):
             marks[r][c] = " "
+
+    # A lock's tip is at least two cells wide where it ends; a single
+    # cell there reads as a stray mark.
+    for r in range(ROWS - 1, 20, -1):
+        for c in range(COLS):
+            if marks[r][c] != " " and all(
+                    not 0 <= cc < COLS or marks[r][cc] == " " for cc in (c - 1, c + 1)):
+                marks[r][c] = " "
 
     is_hair = [[marks[r][c] in (HAIR, DARK) for c in range(COLS)] for r in range(ROWS)]
 
