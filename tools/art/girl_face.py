@@ -42,8 +42,8 @@ TEXT, HAIR, DARK = ".", "#", "@"
 # the cheek and jaw, in beside the neck and out over the chest.
 HAIR_OUTER = [
     [(0, 0.0), (6.5, -0.2), (14, 0.6), (19.5, 2.8)],
-    [(19.5, 2.8), (25.5, 6.8), (23.5, 9.5), (25.0, 12)],
-    [(25.0, 12), (27.0, 14.5), (24.8, 17), (26.0, 19.5)],
+    [(19.5, 2.8), (26, 6.8), (22.8, 9.5), (25.0, 12)],
+    [(25.0, 12), (27.8, 14.5), (24.2, 17), (26.0, 19.5)],
     [(26.0, 19.5), (28.0, 22), (26.5, 23.5), (27.5, 25.5)],
     [(27.5, 25.5), (28.4, 27), (27.3, 28.5), (26.0, 29.8)],
 ]
@@ -56,8 +56,8 @@ HAIR_INNER = [
 # Where the locks end, across the hair from its inner edge (0) to its
 # outer (1): (share, rows short of the bottom), points and notches between
 # them, so the hair ends in a fringe of locks of different lengths.
-LOCK_ENDS = [(0.0, 0.3), (0.2, 2.8), (0.42, 0.0), (0.64, 3.2), (0.86, 0.4),
-             (1.0, 1.4)]
+LOCK_ENDS = [(0.0, 0.0), (0.2, 3.0), (0.4, 1.4), (0.62, 3.8), (0.85, 0.2),
+             (1.0, 1.8)]
 # Strands of "@", at a share of the way across the hair from its inner
 # edge and from a share of the way down it; and blank partings above the
 # notches between the locks.
