@@ -58,10 +58,10 @@ HAIR_INNER = [
 # them, so the hair ends in a fringe of locks of different lengths.
 LOCK_ENDS = [(0.0, 0.0), (0.2, 3.0), (0.4, 1.4), (0.62, 3.8), (0.85, 0.2),
              (1.0, 1.8)]
-# Strands of "@", at a share of the way across the hair from its inner
-# edge and from a share of the way down it; and blank partings above the
-# notches between the locks.
-# Each: (share across, share down where it starts, sway, phase).
+# Strands of "@" and a blank parting that sway as they fall, so the hair
+# reads as loose waves rather than a hood's folds. Each: (share of the way
+# across from the inner edge, share of the way down where it starts, how
+# far it sways across, where in its sway it starts).
 STRANDS = [(0.4, 0.06, 0.14, 0.0), (0.72, 0.1, 0.12, 0.5)]
 PARTINGS = [(0.56, 0.28, 0.1, 0.25)]
 WAVES = 2.5  # how many times a strand sways from the parting to its end
@@ -77,11 +77,11 @@ NECK = [
     [(4.8, 23.8), (4.8, 25), (0, 25)],
 ]
 # Her top: the shoulders slope from the neck down and out to the arms at
-# the picture's edge; the neckline scoops down between them.
+# the picture's edge; a small neckline dips between them.
 BODY = [
     [(4.8, 23.6), (7.0, 24.6), (14, 25.0), (24, 25.6)],
     [(24, 25.6), (30, 25.7), (34.5, 26.3), (36.8, 28.0)],
-    [(36.8, 28.4), (37.6, 29.3), (38.5, 30), (38.5, 31)],
+    [(36.8, 28.0), (37.6, 29.3), (38.5, 30), (38.5, 31)],
     [(38.5, 31), (0, 31)],
     [(0, 31), (0, 23.6)],
 ]
