@@ -62,8 +62,8 @@ LOCK_ENDS = [(0.0, 0.0), (0.2, 3.0), (0.4, 1.4), (0.62, 3.8), (0.85, 0.2),
 # reads as loose waves rather than a hood's folds. Each: (share of the way
 # across from the inner edge, share of the way down where it starts, how
 # far it sways across, where in its sway it starts).
-STRANDS = [(0.4, 0.06, 0.14, 0.0), (0.72, 0.1, 0.12, 0.5)]
-PARTINGS = [(0.56, 0.28, 0.1, 0.25)]
+STRANDS = [(0.4, 0.16, 0.14, 0.0), (0.72, 0.12, 0.12, 0.5)]
+PARTINGS = [(0.56, 0.4, 0.1, 0.25)]
 WAVES = 2.5  # how many times a strand sways from the parting to its end
 
 # Her face and neck, cut out of the hair with a blank margin around them.
