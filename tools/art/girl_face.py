@@ -77,7 +77,7 @@ NECK = [
     [(4.8, 23.8), (4.8, 25), (0, 25)],
 ]
 # Her top: the shoulders slope from the neck down and out to the arms at
-# the picture's edge; a small neckline dips between them.
+# the picture's edge; the neckline scoops down between them.
 BODY = [
     [(4.8, 23.6), (7.0, 24.6), (14, 25.0), (24, 25.6)],
     [(24, 25.4), (30, 25.2), (35, 25.5), (36.8, 27.2)],
