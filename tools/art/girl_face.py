@@ -6,11 +6,11 @@ parted in the middle, sweeps from the parting down both sides of her face
 like curtains and falls in front of her shoulders; it is "#" with "@"
 strands that follow its fall and blank partings between the locks, and it
 keeps a blank cell off her face, so the hair's edge is her jaw's line.
-Her brows, eyes, nose and lips are stamped cell by cell in "@" and "#".
-Every other mark is the next character of a small program's text, in
-reading order, and only where a run of letters reads as a line or a
-thing: the line under her chin, a choker, and her top, whose edges are
-her shoulders and a scooped neckline.
+Her brows, eyes, nose, lips, chin and neck are stamped cell by cell in
+"@" and "#". Every other mark is the next character of a small program's
+text, in reading order: her top, in whole runs from one shoulder to the
+other, its edges the shoulders sloping out and down from her neck. The
+locks end above it, so no lock breaks the text into pieces.
 
 Shapes are given for the right half of the picture as (dx, y): dx columns
 from the middle, y rows from the top; a row is about twice as tall as a
@@ -30,9 +30,10 @@ COLS, ROWS = 76, 30
 MID = COLS / 2  # x of the middle line; cell c mirrors cell COLS-1-c
 SX, SY = 8, 16  # mask pixels per column and per row
 
-PROGRAM = ("#include<iostream>intmain(){for(floaty=1.5f;y>-1.5f;y-=0.1f){"
-           "for(floatx=-1.5f;x<1.5f;x+=0.05f){floata=x*x+y*y-1;std::cout<<"
-           "((a*a*a-x*x*y*y*y)<=0.0f?'*':'');}std::cout<<'\\n';}}")
+# Its spaces are kept as blank cells, so the text reads as real C++.
+PROGRAM = ("#include<iostream> int main(){for(float y=1.5f;y>-1.5f;y-=0.1f){"
+           "for(float x=-1.5f;x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<"
+           "((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\\n';}} ")
 
 TEXT, HAIR, DARK = ".", "#", "@"
 
@@ -76,34 +77,37 @@ NECK = [
     [(0, 19), (4.9, 19), (4.4, 22), (4.8, 23.8)],
     [(4.8, 23.8), (4.8, 25), (0, 25)],
 ]
-# Her top: the shoulders slope from the neck down and out to the arms at
-# the picture's edge; the neckline scoops down between them.
-BODY = [
-    [(4.8, 23.6), (7.0, 24.6), (14, 25.0), (24, 25.6)],
-    [(24, 25.4), (30, 25.2), (35, 25.5), (36.8, 27.2)],
-    [(36.8, 28.0), (37.6, 29.3), (38.5, 30), (38.5, 31)],
-    [(38.5, 31), (0, 31)],
-    [(0, 31), (0, 23.6)],
-]
-NECKLINE = [
-    [(0, 26.6), (3.5, 26.6), (5.6, 25.6), (6.2, 24.3)],
-    [(6.2, 24.3), (6.2, 23), (0, 23)],
-]
-CHOKER = (23.0, 4.6)  # its row and half-width
+# Her top's upper edge, right half, as (dx, y): the shoulders slope from
+# the base of her neck out and down to her arms at the picture's edge, and
+# the neckline scoops down between them. The hair ends above the shoulders,
+# so the text of her top runs whole from one side to the other.
+SHOULDER = [(0, 24.8), (5, 24.8), (8, 25.4), (15, 26.0), (24, 26.8), (30, 27.6),
+            (34, 28.4), (37, 29.1), (38.5, 29.5)]
+# How far above her shoulders each lock ends, (dx, rows): locks of
+# different lengths, so the hair ends in points rather than a straight cut.
+HAIR_CLEAR = [(0, 1.0), (8, 1.0), (10.5, 2.2), (13, 1.0), (17, 2.4), (20.5, 1.0),
+              (24, 2.2), (27, 1.2), (28, 3.0)]
 
 # Features, stamped on the viewer's left from column `c` of row `r` and
 # mirrored to the right unless marked ONE_SIDE.
 ONE_SIDE = "one side"
 FEATURES = [
     # The brow: an arch, thick at its inner end, tapering as it drops.
-    (7, 27, " #@@@@@@"),
-    (8, 25, "##"),
-    # The eye: long lashes flicking up from the outer corner, the upper
-    # lid, the iris and its pupil under it, the lower lid.
-    (9, 24, "# #  #     "),
-    (10, 25, " #@@@@@@@@@#"),
-    (11, 25, "@@ #@@@@#   "),
-    (12, 25, "    ##@@##  "),
+    (6, 27, " #@@@@@@"),
+    (7, 25, "##"),
+    # The eye: lashes sweeping out and up from the lid's outer end, the
+    # lid, the iris under its middle, a short lower lid.
+    (9, 23, "# #"),
+    (10, 24, "###@@@@@@@@@#"),
+    (11, 30, "@@@"),
+    (12, 29, "#####"),
+    # The chin: the jaw's ends curving in to a line under the lips.
+    (20, 31, "##"),
+    (21, 33, "#####"),
+    # The neck's sides, from under the chin down to her top.
+    (22, 34, "#"),
+    (23, 34, "#"),
+    (24, 34, "#"),
     # The nose: a shadow down one side of its bridge, the tip, nostrils.
     (13, 39, "#", ONE_SIDE),
     (14, 34, "#@  @#", ONE_SIDE),
@@ -168,6 +172,14 @@ def across(f, from_t=0.0, wave=0.0, phase=0.0):
     return out
 
 
+def along(curve, dx):
+    """A (dx, y) curve's y at dx, straight between its points."""
+    for (x0, y0), (x1, y1) in zip(curve, curve[1:]):
+        if x0 <= dx <= x1:
+            return y0 + (dx - x0) / (x1 - x0) * (y1 - y0)
+    return curve[-1][1]
+
+
 def lift(f):
     for (f0, l0), (f1, l1) in zip(LOCK_ENDS, LOCK_ENDS[1:]):
         if f0 <= f <= f1:
@@ -212,11 +224,7 @@ def coverage(outline):
 def grid():
     """Each cell's mark: TEXT for program text, "@"/"#" shading, " " blank."""
     hair = coverage(hair_outline())
-    # Where the locks hang, tips and the gaps between them alike: nothing
-    # else is drawn there, so the locks end clean against the ground.
-    zone = coverage(OUTER + INNER[::-1])
     face, neck = coverage(path(FACE)), coverage(path(NECK))
-    body, neckline = coverage(path(BODY)), coverage(path(NECKLINE))
     skin = [[max(face[r][c], neck[r][c]) for c in range(COLS)] for r in range(ROWS)]
     marks = [[" "] * COLS for _ in range(ROWS)]
 
@@ -230,6 +238,12 @@ def grid():
         for c in range(COLS):
             if hair[r][c] > 0.4 and not near(skin, r, c):
                 marks[r][c] = HAIR
+    # The locks end above her shoulders.
+    for r in range(ROWS):
+        for c in range(COLS):
+            if r + 0.5 > along(SHOULDER, abs(c + 0.5 - MID)) \
+                    - along(HAIR_CLEAR, abs(c + 0.5 - MID)):
+                marks[r][c] = " "
     for c in range(COLS):
         for r in range(ROWS):
             if abs(c + 0.5 - MID) < 1 and r < 2:
@@ -250,36 +264,12 @@ def grid():
                     not 0 <= cc < COLS or marks[r][cc] == " " for cc in (c - 1, c + 1)):
                 marks[r][c] = " "
 
-    is_hair = [[marks[r][c] in (HAIR, DARK) for c in range(COLS)] for r in range(ROWS)]
-
-    def by_hair(r, c):
-        return any(is_hair[r][cc] for cc in (c - 1, c, c + 1) if 0 <= cc < COLS) \
-            or (r > 0 and is_hair[r - 1][c]) or (r + 1 < ROWS and is_hair[r + 1][c])
-
-    # The line under her chin, where the face's outline runs flat, and
-    # the choker: one row each.
-    for c, r in cells_of(path([FACE[-1][1:]])):
-        if not by_hair(r, c) and abs(c + 0.5 - MID) < 7.5:
-            marks[r][c] = TEXT
-    r, half = int(CHOKER[0]), CHOKER[1]
-    for c in range(COLS):
-        if abs(c + 0.5 - MID) < half:
-            marks[r][c] = TEXT
-
-    # Her top, short of the hair.
+    # Her top: every cell below the shoulders' line.
     for r in range(ROWS):
         for c in range(COLS):
-            if body[r][c] > 0.45 and neckline[r][c] < 0.5 and skin[r][c] < 0.3 \
-                    and marks[r][c] == " " and not by_hair(r, c) \
-                    and not near(zone, r, c, 0.3):
+            dx = abs(c + 0.5 - MID)
+            if r + 0.5 >= along(SHOULDER, dx):
                 marks[r][c] = TEXT
-
-    # A letter of the top left alone in its row reads as a stray mark.
-    for r in range(ROWS):
-        for c in range(COLS):
-            if r > CHOKER[0] and marks[r][c] == TEXT and \
-                    all(not 0 <= cc < COLS or marks[r][cc] != TEXT for cc in (c - 1, c + 1)):
-                marks[r][c] = " "
 
     for r, c, stamp, *one_side in FEATURES:
         for i, ch in enumerate(stamp):
