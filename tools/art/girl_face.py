@@ -85,8 +85,8 @@ SHOULDER = [(0, 24.8), (5, 24.8), (8, 25.4), (15, 26.0), (24, 26.8), (30, 27.6),
             (34, 28.4), (37, 29.1), (38.5, 29.5)]
 # How far above her shoulders each lock ends, (dx, rows): locks of
 # different lengths, so the hair ends in points rather than a straight cut.
-HAIR_CLEAR = [(0, 1.0), (8, 1.0), (10.5, 2.2), (13, 1.0), (17, 2.4), (20.5, 1.0),
-              (24, 2.2), (27, 1.2), (28, 3.0)]
+HAIR_CLEAR = [(0, 1.0), (12, 1.0), (15, 2.0), (18, 1.0), (27, 1.0),
+              (28, 3.0)]
 
 # Features, stamped on the viewer's left from column `c` of row `r` and
 # mirrored to the right unless marked ONE_SIDE.
