@@ -83,6 +83,16 @@ NECK = [
 # so the text of her top runs whole from one side to the other.
 SHOULDER = [(0, 24.8), (5, 24.8), (8, 25.4), (15, 26.0), (24, 26.8), (30, 27.6),
             (34, 28.4), (37, 29.1), (38.5, 29.5)]
+TOP_ROW = 26
+TOP_LINES = [
+    "#include<iostream>",
+    "int main(){for(float y=1.5f;y>-1.5f;y-=0.1f){",
+    "for(float x=-1.5f;x<1.5f;x+=0.05f){float a=x*x+y*y-1;",
+    "std::cout<<((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\\n';}}",
+]
+# The left shoulder's line, (row, first column, last column): from the
+# base of her neck out and down to the corner; the right one mirrors it.
+SHOULDER_LINE = [(26, 19, 26), (27, 11, 13), (28, 6, 9), (29, 0, 3)]
 # How far above her shoulders each lock ends, (dx, rows): locks of
 # different lengths, so the hair ends in points rather than a straight cut.
 HAIR_CLEAR = [(0, 1.0), (12, 1.0), (15, 2.0), (18, 1.0), (27, 1.0),
@@ -95,12 +105,15 @@ FEATURES = [
     # The brow: an arch, thick at its inner end, tapering as it drops.
     (6, 27, " #@@@@@@"),
     (7, 25, "##"),
-    # The eye: lashes sweeping out and up from the lid's outer end, the
-    # lid, the iris under its middle, a short lower lid.
-    (9, 23, "# #"),
-    (10, 24, "###@@@@@@@@@#"),
-    (11, 30, "@@@"),
-    (12, 29, "#####"),
+    # The eye: an almond, the upper lid arching over the iris, which hangs
+    # from it, the lower lid meeting it at both corners; lashes sweep out
+    # and up from the outer corner.
+    (9, 22, "# #"),
+    (10, 24, "##@@@@@@@@@##"),
+    (11, 23, "#"),
+    (11, 29, "@@@"),
+    (11, 36, "#"),
+    (12, 25, "##########"),
     # The chin: the jaw's ends curving in to a line under the lips.
     (20, 31, "##"),
     (21, 33, "#####"),
@@ -108,6 +121,7 @@ FEATURES = [
     (22, 34, "#"),
     (23, 34, "#"),
     (24, 34, "#"),
+    (25, 34, "#"),
     # The nose: a shadow down one side of its bridge, the tip, nostrils.
     (13, 39, "#", ONE_SIDE),
     (14, 34, "#@  @#", ONE_SIDE),
@@ -264,12 +278,20 @@ def grid():
                     not 0 <= cc < COLS or marks[r][cc] == " " for cc in (c - 1, c + 1)):
                 marks[r][c] = " "
 
-    # Her top: every cell below the shoulders' line.
-    for r in range(ROWS):
+    # Her top: the program once, a line to a row, each centred under her
+    # neck and wider than the last, so the text takes the shoulders' shape;
+    # the shoulders' lines run just outside it down to the corners.
+    for r in range(TOP_ROW, ROWS):
         for c in range(COLS):
-            dx = abs(c + 0.5 - MID)
-            if r + 0.5 >= along(SHOULDER, dx):
-                marks[r][c] = TEXT
+            marks[r][c] = " "
+    for i, line in enumerate(TOP_LINES):
+        r = TOP_ROW + i
+        left = (COLS - len(line)) // 2
+        for j, ch in enumerate(line):
+            marks[r][left + j] = ch
+    for r, c0, c1 in SHOULDER_LINE:
+        for c in range(c0, c1 + 1):
+            marks[r][c] = marks[r][COLS - 1 - c] = HAIR
 
     for r, c, stamp, *one_side in FEATURES:
         for i, ch in enumerate(stamp):
@@ -280,9 +302,7 @@ def grid():
 
 
 def rows(marks):
-    text = iter(PROGRAM * 4)
-    return ["".join(next(text) if ch == TEXT else ch for ch in row).rstrip()
-            for row in marks]
+    return ["".join(row).rstrip() for row in marks]
 
 
 def main(argv):
