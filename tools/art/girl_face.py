@@ -7,10 +7,10 @@ like curtains and falls in front of her shoulders; it is "#" with "@"
 strands that follow its fall and blank partings between the locks, and it
 keeps a blank cell off her face, so the hair's edge is her jaw's line.
 Her brows, eyes, nose, lips, chin and neck are stamped cell by cell in
-"@" and "#". Every other mark is the next character of a small program's
-text, in reading order: her top, in whole runs from one shoulder to the
-other, its edges the shoulders sloping out and down from her neck. The
-locks end above it, so no lock breaks the text into pieces.
+"@" and "#". Every other mark is a small program's text, once, as her
+top: a whole line of C++ to a row, each centred under her neck and wider
+than the one above, between two shoulder lines sloping out to the
+corners. The locks end above it, so no lock breaks the text into pieces.
 
 Shapes are given for the right half of the picture as (dx, y): dx columns
 from the middle, y rows from the top; a row is about twice as tall as a
@@ -30,12 +30,7 @@ COLS, ROWS = 76, 30
 MID = COLS / 2  # x of the middle line; cell c mirrors cell COLS-1-c
 SX, SY = 8, 16  # mask pixels per column and per row
 
-# Its spaces are kept as blank cells, so the text reads as real C++.
-PROGRAM = ("#include<iostream> int main(){for(float y=1.5f;y>-1.5f;y-=0.1f){"
-           "for(float x=-1.5f;x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<"
-           "((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\\n';}} ")
-
-TEXT, HAIR, DARK = ".", "#", "@"
+HAIR, DARK = "#", "@"
 
 # The hair's two edges, right half, from the parting to where its locks
 # end: the outer edge over a round crown and down a softly waving side,
@@ -83,6 +78,8 @@ NECK = [
 # so the text of her top runs whole from one side to the other.
 SHOULDER = [(0, 24.8), (5, 24.8), (8, 25.4), (15, 26.0), (24, 26.8), (30, 27.6),
             (34, 28.4), (37, 29.1), (38.5, 29.5)]
+# The program, broken only between tokens; its spaces stay blank cells so
+# it reads as real C++.
 TOP_ROW = 26
 TOP_LINES = [
     "#include<iostream>",
@@ -113,7 +110,7 @@ FEATURES = [
     (11, 23, "#"),
     (11, 29, "@@@"),
     (11, 36, "#"),
-    (12, 25, "##########"),
+    (12, 26, "########"),
     # The chin: the jaw's ends curving in to a line under the lips.
     (20, 31, "##"),
     (21, 33, "#####"),
@@ -236,7 +233,7 @@ def coverage(outline):
 
 
 def grid():
-    """Each cell's mark: TEXT for program text, "@"/"#" shading, " " blank."""
+    """Each cell's mark: program text, "@"/"#" shading, " " blank."""
     hair = coverage(hair_outline())
     face, neck = coverage(path(FACE)), coverage(path(NECK))
     skin = [[max(face[r][c], neck[r][c]) for c in range(COLS)] for r in range(ROWS)]
