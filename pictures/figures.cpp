@@ -6,9 +6,9 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head and shoulders in profile facing left: brow, lashes and eye,
-// parted lips, an ear with an earring; long dark hair tucked behind the ear
-// falls down her back and one lock curls up at its end; a strapless dress.
+// A lady's head and shoulders in profile facing left. The face is a bare line
+// (brow, lashed eye, small nose, lips, chin) so its features stand out on the
+// low-contrast scheme; the long wavy hair is the colon mass, with an earring.
 const char *const kLady[] = {
     "\t" R"(            _.-:::::::-._)",
     "\t" R"(        _.-::::::::::::::::.)",
