@@ -6,9 +6,9 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head and shoulders in profile facing left. The face is a bare line
-// (brow, lashed eye, small nose, lips, chin) so its features stand out on the
-// low-contrast scheme; the long wavy hair is the colon mass, with an earring.
+// A lady's head in profile facing left. The face is a bare line (brow, lashed
+// eye, small nose, lips, chin) so its features stand out on the low-contrast
+// scheme; her long wavy hair is the colon mass falling down her back.
 const char *const kLady[] = {
     "\t" R"(            _.-:::::::-._)",
     "\t" R"(        _.-::::::::::::::::.)",
