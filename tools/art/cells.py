@@ -8,7 +8,7 @@ tall as it is wide, and the shapes must be drawn in that proportion.
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 CELL_W, CELL_H = 10, 19
 
@@ -43,6 +43,19 @@ def join(rows):
 
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"  # for guide images
+FONT_PX, ASCENT = 16, 0.928  # a 10 x 19 cell, baseline where a terminal puts it
+
+
+def preview(rows, out, fg=(97, 214, 214), bg=(12, 12, 12)):
+    """The rows drawn as a terminal would, to look at without one."""
+    font = ImageFont.truetype(FONT, FONT_PX)
+    img = Image.new("RGB", (max(len(r) for r in rows) * CELL_W, len(rows) * CELL_H), bg)
+    d = ImageDraw.Draw(img)
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch != " ":
+                d.text((x * CELL_W, y * CELL_H + round(ASCENT * FONT_PX)), ch, fill=fg, font=font, anchor="ls")
+    img.save(out)
 
 
 class Scene:

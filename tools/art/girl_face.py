@@ -306,7 +306,7 @@ def main(argv):
     out = rows(grid())
     if "--png" in argv:
         sys.path.insert(0, __file__.rsplit("/", 1)[0])
-        from glyphfit import preview
+        from cells import preview
         preview(out, argv[argv.index("--png") + 1])
         return
     for row in out:
