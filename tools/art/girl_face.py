@@ -19,6 +19,8 @@ literals.
 
 import sys
 
+from table import row_lines, write_rows
+
 ROWS, WIDTH = 30, 76
 PROGRAM = r"""#include<iostream>
 int main(){for(float y=1.5f;y>-1.5f;y-=0.1f){for(float x=-1.5f;x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}"""
@@ -73,26 +75,15 @@ def check(out):
     assert any(strokes(r) == strokes(include) and include in r for r in out)
 
 
-def literal(r):
-    return '    R"(' + r + ')",'
-
-
-def write(out, path="pictures/figures.cpp"):
-    src = open(path, encoding="utf-8").read()
-    head = "const char *const kGirlFace[] = {\n"
-    start = src.index(head) + len(head)
-    end = src.index("};", start)
-    open(path, "w", encoding="utf-8").write(src[:start] + "\n".join(literal(r) for r in out) + "\n" + src[end:])
-
-
 if __name__ == "__main__":
     out = [r.rstrip() for r in ART]
     check(out)
     if "--write" in sys.argv:
-        write(out)
+        write_rows("pictures/figures.cpp", "kGirlFace", out)
     elif "--png" in sys.argv:
-        sys.path.insert(0, __file__.rsplit("/", 1)[0])
         from cells import preview
         preview(out, sys.argv[sys.argv.index("--png") + 1])
+    elif "--plain" in sys.argv:
+        print("\n".join(out))
     else:
-        print("\n".join(r if "--plain" in sys.argv else literal(r) for r in out))
+        print("\n".join(row_lines(out)))

@@ -10,6 +10,8 @@ must keep and prints the rows as C++ literals.
 
 import sys
 
+from table import row_lines, write_rows
+
 CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
@@ -54,22 +56,11 @@ def check(out):
     assert max(counts, key=counts.get) == ":"
 
 
-def literal(r):
-    return '    "\\t" R"(' + r + ')",'
-
-
-def write(out, path="pictures/figures.cpp"):
-    src = open(path, encoding="utf-8").read()
-    start = src.index("const char *const kLady[] = {\n") + len("const char *const kLady[] = {\n")
-    end = src.index("};", start)
-    open(path, "w", encoding="utf-8").write(src[:start] + "\n".join(literal(r) for r in out) + "\n" + src[end:])
-
-
 if __name__ == "__main__":
     out = rows()
     if "--nocheck" not in sys.argv:
         check(out)
     if "--write" in sys.argv:
-        write(out)
+        write_rows("pictures/figures.cpp", "kLady", out, tabs=1)
     else:
-        print("\n".join(literal(r) for r in out))
+        print("\n".join(row_lines(out, tabs=1)))

@@ -22,6 +22,23 @@ def literal(row):
     return 'R"%s(%s)%s"' % (delim, row, delim)
 
 
+def row_lines(rows, tabs=0):
+    """The rows as the table's lines, each indented and ended with a comma."""
+    prefix = '"%s" ' % ("\\t" * tabs) if tabs else ""
+    return ["    %s%s," % (prefix, literal(r)) for r in rows]
+
+
+def write_rows(source, name, rows, tabs=0):
+    """Replaces the rows of table `name` in the file `source` with `rows`."""
+    text = open(source, encoding="utf-8").read()
+    start = re.search(r"\b%s\[\]\s*=\s*\{\n" % re.escape(name), text)
+    if not start:
+        sys.exit("no table %s in %s" % (name, source))
+    end = text.index("};", start.end())
+    body = "".join(line + "\n" for line in row_lines(rows, tabs))
+    open(source, "w", encoding="utf-8").write(text[:start.end()] + body + text[end:])
+
+
 def main(argv):
     args = argv[1:]
     tabs = 0
@@ -31,15 +48,7 @@ def main(argv):
         del args[i:i + 2]
     source, name, rows_file = args
     rows = open(rows_file, encoding="utf-8").read().rstrip("\n").split("\n")
-    prefix = '"%s" ' % ("\\t" * tabs) if tabs else ""
-    body = "".join("    %s%s,\n" % (prefix, literal(r)) for r in rows)
-    text = open(source, encoding="utf-8").read()
-    start = re.search(r"\b%s\[\]\s*=\s*\{\n" % re.escape(name), text)
-    if not start:
-        sys.exit("no table %s in %s" % (name, source))
-    end = text.index("};", start.end())
-    text = text[:start.end()] + body + text[end:]
-    open(source, "w", encoding="utf-8").write(text)
+    write_rows(source, name, rows, tabs)
 
 
 if __name__ == "__main__":
