@@ -11,8 +11,9 @@
 // Once the streams are prepared, all text goes through std::cout and all
 // reading of numbers and lines through std::cin.  The text is UTF-8; the
 // platform converts it for the console as it leaves.  Output leaves when
-// std::cout is flushed, so the caller flushes before every wait for input
-// and at the end.
+// the program is about to wait for input (the platform's input flushes
+// std::cout itself before it waits) and when std::cout is flushed at the
+// end.
 
 // Called once before anything is written or read: makes std::cout deliver
 // the program's text legibly to whatever standard output is, and std::cin
@@ -29,9 +30,11 @@ const char *platformStreamError();
 // palette) used by text written after the call.
 void platformSetTextAttribute(unsigned short attribute);
 
-// Runs a command-interpreter colour command such as "color 3f": recolours
-// the whole window and makes plain text use the scheme.
-void platformRunColorCommand(const char *command);
+// Gives the whole window a scheme, as the command interpreter's "color"
+// command does ("color 3f" is background 3, foreground 15): recolours it,
+// text already there included, and makes plain text use the scheme.  The
+// digits are the console's sixteen-colour palette; equal ones are refused.
+void platformSetScheme(int background, int foreground);
 
 // The choice is made and its pictures are about to be drawn: keys typed
 // from now until the pause are not echoed into them.  Ctrl-C and the other

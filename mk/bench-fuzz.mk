@@ -12,7 +12,7 @@ FUZZ_FLAGS   := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanit
                 -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror -I.
 
 # The menu loop is built with the test console.
-FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_loop.cpp \
+FUZZ_LOOP_SOURCES   := fuzz/menu_loop_fuzz.cpp shell/menu.cpp shell/menu_entries.cpp shell/menu_loop.cpp \
                        console/console_colors.cpp tests/fake_platform.cpp $(sort $(wildcard pictures/*.cpp))
 FUZZ_OUTPUT_SOURCES := fuzz/text_output_fuzz.cpp console/posix/terminal_text.cpp console/posix/fd_streams.cpp
 FUZZ_TARGETS        := $(FUZZ_BUILD)/text_output_fuzz $(FUZZ_BUILD)/menu_loop_fuzz

@@ -53,12 +53,11 @@ void print520() {
 
 namespace {
 
-// The bear's glyph codes (the names `flags` and `flagCount` are the ones
-// the bear has always had): one code per character written, row by row;
+// The bear's glyph codes: one code per character written, row by row;
 // -1 ends a row.  The 96 in the heart's top edge stands for no glyph, so
 // that row draws one column less than it has codes.  Beside each row: the
 // row as the console shows it.
-const int flags[] = {
+const int kBearGlyphCodes[] = {
     0, 0, 9, 6, 9, 0, 0, 9, 6, 5, 5, 5, 6, 9, 0, 0, 9, 6, 9, -1,               // |  .-.  .-"""-.  .-.  |
     0, 1, 0, 1, 13, 9, 4, 0, 0, 0, 0, 0, 4, 9, 13, 2, 0, 2, -1,                // | ( (_.'     '._) )   |
     0, 0, 3, 6, 7, 0, 0, 10, 0, 0, 0, 10, 0, 0, 8, 6, 4, 0, 0, -1,             // |  `-/  o   o  \-'    |
@@ -73,8 +72,8 @@ const int flags[] = {
     1, 13, 13, 13, 2, 0, 0, 0, 3, 12, 12, 4, 0, 0, 0, 0, 1, 13, 13, 13, 2, -1, // |(___)   `##'    (___)|
 };
 // How many of the glyph codes are decoded: all of them.
-const int flagCount = 242;
-static_assert(sizeof flags / sizeof flags[0] == flagCount, "every code is decoded");
+const int kBearGlyphCount = 242;
+static_assert(sizeof kBearGlyphCodes / sizeof kBearGlyphCodes[0] == kBearGlyphCount, "every code is decoded");
 
 } // namespace
 
@@ -111,8 +110,8 @@ void writeGlyph(int code) {
 
 void printBear() {
   std::cout << "\n\t\t\t";
-  for (int i = 0; i < flagCount; ++i) {
-    writeGlyph(flags[i]);
+  for (int i = 0; i < kBearGlyphCount; ++i) {
+    writeGlyph(kBearGlyphCodes[i]);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/menu_entries.h"
+
 const char kUsage[] =
     "Usage: vellumorascopia [ENTRY]\n"
     "       vellumorascopia --list | --help | --version\n"
@@ -21,11 +23,10 @@ const char kUsage[] =
 
 namespace {
 
-constexpr int kLastEntry = 24;
-
 CommandLine wrong(const char *problem, const char *word) { return {Request::Wrong, 0, problem, word}; }
 
-// An entry number: decimal digits only, leading zeros allowed, 1 to 24.
+// An entry number: decimal digits only, leading zeros allowed, 1 to the
+// last entry.
 int entryNumber(const char *text) {
   if (*text == '\0') {
     return -1;
@@ -36,7 +37,7 @@ int entryNumber(const char *text) {
       return -1;
     }
     value = value * 10 + (*c - '0');
-    if (value > kLastEntry) {
+    if (value > kMenuEntryCount) {
       return 0;
     }
   }

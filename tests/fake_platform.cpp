@@ -19,7 +19,12 @@ void platformSetTextAttribute(unsigned short attribute) {
   std::cout << marker;
 }
 
-void platformRunColorCommand(const char *command) { std::cout << '<' << command << '>'; }
+// The marker names the scheme as the "color" command would: "<color 3f>".
+void platformSetScheme(int background, int foreground) {
+  char marker[16];
+  std::snprintf(marker, sizeof marker, "<color %x%x>", background & 0xF, foreground & 0xF);
+  std::cout << marker;
+}
 
 void platformQuietenKeys() { std::cout << "<quiet>"; }
 

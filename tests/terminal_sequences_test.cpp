@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/posix/terminal_sequences.h"
+#include "console/scheme.h"
 
 namespace {
 
@@ -27,17 +28,12 @@ TEST(TerminalWantsColour, OnlyOnAColourTerminal) {
   }
 }
 
-TEST(ParseColorCommand, TakesTheTwoSchemeDigits) {
-  int bg = -1;
-  int fg = -1;
-  ASSERT_TRUE(parseColorCommand("color 3f", &bg, &fg));
-  EXPECT_EQ(bg, 3);
-  EXPECT_EQ(fg, 15);
-  ASSERT_TRUE(parseColorCommand("color 9F", &bg, &fg));
-  EXPECT_EQ(bg, 9);
-  EXPECT_EQ(fg, 15);
-  for (const char *bad : {"color", "color 3", "color 3fx", "colour 3f", "color 3g", "color 33"}) {
-    EXPECT_FALSE(parseColorCommand(bad, &bg, &fg)) << bad;
+TEST(Scheme, TakesTwoDifferentPaletteDigits) {
+  EXPECT_TRUE(isScheme(3, 15));
+  EXPECT_TRUE(isScheme(15, 0));
+  const int refused[][2] = {{3, 3}, {-1, 15}, {3, 16}, {16, 3}};
+  for (const auto &digits : refused) {
+    EXPECT_FALSE(isScheme(digits[0], digits[1])) << digits[0] << "," << digits[1];
   }
 }
 

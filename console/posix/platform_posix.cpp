@@ -19,6 +19,7 @@
 #include <new>
 
 #include "console/line_key.h"
+#include "console/scheme.h"
 #include "console/posix/fd_streams.h"
 #include "console/posix/terminal_modes.h"
 #include "console/posix/terminal_sequences.h"
@@ -194,10 +195,8 @@ void platformSetTextAttribute(unsigned short attribute) {
   }
 }
 
-void platformRunColorCommand(const char *command) {
-  int background = 0;
-  int foreground = 0;
-  if (!parseColorCommand(command, &background, &foreground)) {
+void platformSetScheme(int background, int foreground) {
+  if (!isScheme(background, foreground)) {
     return;
   }
   schemeBackground = background;

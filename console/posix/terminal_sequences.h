@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "console/color_command.h"
 
 // Whether colour sequences may be written at all: only to a terminal, and
 // not when NO_COLOR is set to something or the terminal is "dumb".

@@ -26,7 +26,7 @@
 #include <new>
 #include <streambuf>
 
-#include "console/color_command.h"
+#include "console/scheme.h"
 #include "console/line_key.h"
 
 namespace {
@@ -240,11 +240,9 @@ void platformSetTextAttribute(unsigned short attribute) {
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
-void platformRunColorCommand(const char *command) {
-  int background = 0;
-  int foreground = 0;
+void platformSetScheme(int background, int foreground) {
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!coloursOn || !parseColorCommand(command, &background, &foreground) || !isConsole(handle)) {
+  if (!coloursOn || !isScheme(background, foreground) || !isConsole(handle)) {
     return;
   }
   // Text still buffered was written in the old colours.
