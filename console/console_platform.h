@@ -15,10 +15,17 @@
 // std::cout itself before it waits) and when std::cout is flushed at the
 // end.
 
+// Whether the program shows its colours.  Auto: only on a terminal or
+// console, and not when NO_COLOR is set to something (nor, on a terminal,
+// when it is "dumb").  Always: text colours even into a file or a pipe
+// (for "less -R"), though only a terminal or console has a window to
+// recolour.  Never: no colour, and no escape sequence at all.
+enum class ColourWish { Auto, Always, Never };
+
 // Called once before anything is written or read: makes std::cout deliver
 // the program's text legibly to whatever standard output is, and std::cin
 // read standard input.
-void platformPrepareStreams();
+void platformPrepareStreams(ColourWish wish);
 
 // Once standard input or output has failed for good, what failed, as
 // "write error: No space left on device" or "read error: Is a directory";

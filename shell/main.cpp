@@ -12,7 +12,7 @@ int main(int argc, char *argv[]) {
                  command.problem);
     return 2;
   }
-  platformPrepareStreams();
+  platformPrepareStreams(ColourWish::Auto);
   int status = 0;
   switch (command.request) {
   case Request::Menu:

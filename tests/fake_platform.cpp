@@ -8,7 +8,7 @@
 #include "console/console_platform.h"
 #include "console/line_key.h"
 
-void platformPrepareStreams() {}
+void platformPrepareStreams(ColourWish) {}
 
 // The tests see a failed stream in the stream itself.
 const char *platformStreamError() { return nullptr; }

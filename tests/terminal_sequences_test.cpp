@@ -4,6 +4,7 @@
 
 #include "console/posix/terminal_sequences.h"
 #include "console/scheme.h"
+#include "console/sgr_colours.h"
 
 namespace {
 
@@ -47,26 +48,28 @@ TEST(SchemeSequence, SetsDefaultColoursFromTheConsolePalette) {
 TEST(AttributeSequence, MapsWindowsBitsToSgr) {
   struct Case {
     unsigned attribute;
-    int schemeBackground;
+    int scheme;
     const char *sgr;
   };
   const Case cases[] = {
-      {0x3B, 3, "\033[96;49m"},  // cyan highlight on the scheme's own background
-      {0x3E, 3, "\033[93;49m"},  // yellow
-      {0x0C, 0, "\033[91;49m"},  // red on black, scheme 0f
-      {0x9A, 9, "\033[92;49m"},  // green on light blue
-      {0x5F, 5, "\033[97;49m"},  // normal text of scheme 5f
-      {0x1D, 1, "\033[95;49m"},  // magenta
-      {0x3B, -1, "\033[96;49m"}, // before any scheme: the window's own background
-      {0x10, 3, "\033[30;44m"},  // black on blue, not the scheme's background
-      {0xF0, 3, "\033[30;107m"}, // bright white background
-      {0xCC, -1, "\033[91;49m"},
-      {0xCC, 3, "\033[91;101m"}, // light red on aqua
-      {0xDD, 13, "\033[95;49m"},
+      {0x3B, 0x3F, "\033[96;49m"},      // cyan highlight on the scheme's own background
+      {0x3E, 0x3F, "\033[93;49m"},      // yellow
+      {0x0C, 0x0F, "\033[91;49m"},      // red on black, scheme 0f
+      {0x9A, 0x9F, "\033[92;49m"},      // green on light blue
+      {0x5F, 0x5F, "\033[39;49m"},      // the scheme's own colours: the window's defaults
+      {0x4F, 0x4F, "\033[39;49m"},
+      {0x1D, 0x1F, "\033[95;49m"},      // magenta
+      {0x3B, kNoScheme, "\033[96;49m"}, // before any scheme: the window's own background
+      {0x3F, kNoScheme, "\033[97;49m"}, // and its own foreground is not the scheme's
+      {0x10, 0x3F, "\033[30;44m"},      // black on blue, not the scheme's background
+      {0xF0, 0x3F, "\033[30;107m"},     // bright white background
+      {0xCC, kNoScheme, "\033[91;49m"},
+      {0xCC, 0x3F, "\033[91;101m"}, // light red on aqua
+      {0xDD, 0xDF, "\033[95;49m"},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(attributeSequence(c.attribute, c.schemeBackground), c.sgr)
-        << std::hex << c.attribute << " on scheme background " << c.schemeBackground;
+    EXPECT_EQ(attributeSequence(c.attribute, c.scheme), c.sgr)
+        << std::hex << c.attribute << " on scheme " << c.scheme;
   }
 }
 

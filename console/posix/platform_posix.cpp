@@ -20,6 +20,7 @@
 
 #include "console/line_key.h"
 #include "console/scheme.h"
+#include "console/sgr_colours.h"
 #include "console/posix/fd_streams.h"
 #include "console/posix/terminal_modes.h"
 #include "console/posix/terminal_sequences.h"
@@ -27,8 +28,12 @@
 
 namespace {
 
+// Text colours are written; the window is recoloured only on a terminal.
 bool coloursOn = false;
-int schemeBackground = -1;
+bool windowColoursOn = false;
+// The scheme's attribute once one is set: text in its colours is written in
+// the terminal's default colours.
+int scheme = kNoScheme;
 
 // ---- Output -----------------------------------------------------------
 
@@ -171,7 +176,7 @@ int readKeyRaw() {
 
 } // namespace
 
-void platformPrepareStreams() {
+void platformPrepareStreams(ColourWish wish) {
   std::setlocale(LC_CTYPE, "");
   const char *codeset = nl_langinfo(CODESET);
   output = new (outputStorage) TerminalOutputBuf(STDOUT_FILENO, textTargetForCodeset(codeset), codeset);
@@ -180,7 +185,11 @@ void platformPrepareStreams() {
   std::cin.rdbuf(input);
   // The input buffer flushes the output itself, and only when it must wait.
   std::cin.tie(nullptr);
-  coloursOn = terminalWantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
+  const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+  coloursOn = wish == ColourWish::Always ||
+              (wish == ColourWish::Auto &&
+               terminalWantsColour(outputIsTerminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
+  windowColoursOn = coloursOn && outputIsTerminal;
   struct termios modes {};
   keysFromTerminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0;
   if (keysFromTerminal || coloursOn) {
@@ -191,7 +200,7 @@ void platformPrepareStreams() {
 void platformSetTextAttribute(unsigned short attribute) {
   if (coloursOn) {
     noteColoursChanged(ColoursChanged::Text);
-    std::cout << attributeSequence(attribute, schemeBackground);
+    std::cout << attributeSequence(attribute, scheme);
   }
 }
 
@@ -199,8 +208,8 @@ void platformSetScheme(int background, int foreground) {
   if (!isScheme(background, foreground)) {
     return;
   }
-  schemeBackground = background;
-  if (coloursOn) {
+  scheme = background * 16 + foreground;
+  if (windowColoursOn) {
     noteColoursChanged(ColoursChanged::Window);
     std::cout << schemeSequence(background, foreground);
   }

@@ -11,12 +11,6 @@ const unsigned kPalette[16] = {
     0x767676, 0x3B78FF, 0x16C60C, 0x61D6D6, 0xE74856, 0xB4009E, 0xF9F1A5, 0xF2F2F2,
 };
 
-// Windows colour bits are blue 1, green 2, red 4; ANSI's are red 1,
-// green 2, blue 4.  Intensity selects the bright range.
-int ansiColour(unsigned nibble) {
-  return static_cast<int>(((nibble & 4u) >> 2) | (nibble & 2u) | ((nibble & 1u) << 2));
-}
-
 void appendDynamicColour(std::string &out, int osc, unsigned rgb) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "\033]%d;rgb:%02x/%02x/%02x\033\\", osc, (rgb >> 16) & 0xFFu,
@@ -42,16 +36,4 @@ std::string schemeSequence(int background, int foreground) {
   appendDynamicColour(out, 10, kPalette[foreground & 0xF]);
   out += "\033[39;49m";
   return out;
-}
-
-std::string attributeSequence(unsigned attribute, int schemeBackground) {
-  const unsigned fg = attribute & 0xFu;
-  const unsigned bg = (attribute >> 4) & 0xFu;
-  const int fgCode = ((fg & 8u) != 0 ? 90 : 30) + ansiColour(fg);
-  const int bgCode = schemeBackground < 0 || static_cast<int>(bg) == schemeBackground
-                         ? 49
-                         : ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "\033[%d;%dm", fgCode, bgCode);
-  return buffer;
 }

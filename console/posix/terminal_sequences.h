@@ -1,8 +1,9 @@
 #ifndef VELLUM_CONSOLE_TERMINAL_SEQUENCES_H
 #define VELLUM_CONSOLE_TERMINAL_SEQUENCES_H
 
-// How a terminal is told the Windows console's colours: SGR for the text
-// attribute, xterm dynamic colours (OSC 10/11) for a whole-window scheme.
+// How a terminal is told the Windows console's colours for a whole-window
+// scheme: xterm dynamic colours (OSC 10/11).  Text attributes are SGR
+// (console/sgr_colours.h).
 
 #include <string>
 
@@ -14,12 +15,5 @@ bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char 
 // The sequence that recolours the whole window to the scheme and makes
 // plain text use it.
 std::string schemeSequence(int background, int foreground);
-
-// The SGR sequence for a text attribute.  A background equal to the current
-// scheme's (schemeBackground) becomes the terminal's default background,
-// which is then exactly the window's.  Until a scheme is set
-// (schemeBackground -1) every background is the window's own: the window
-// belongs to the terminal's user.
-std::string attributeSequence(unsigned attribute, int schemeBackground);
 
 #endif

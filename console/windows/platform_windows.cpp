@@ -27,14 +27,20 @@
 #include <streambuf>
 
 #include "console/scheme.h"
+#include "console/sgr_colours.h"
 #include "console/line_key.h"
 
 namespace {
 
 const UINT kGbkCodePage = 936;
 
-// NO_COLOR set to something: no attribute and no scheme is ever changed.
+// No attribute and no scheme is ever changed: NO_COLOR is set to
+// something, or colours were refused.
 bool coloursOn = true;
+// Colours asked for into a file or a pipe: written as SGR sequences, the
+// way they reach a terminal ("less -R").
+bool coloursAsText = false;
+int scheme = kNoScheme;
 // The console's attribute when the program started, and whether a scheme
 // has been set since: until then the window's background is its own, and
 // the text attribute goes back to this one at the end.
@@ -193,12 +199,15 @@ void describe(DWORD error, char *text, DWORD size) {
 
 } // namespace
 
-void platformPrepareStreams() {
+void platformPrepareStreams(ColourWish wish) {
   // Unset and empty both read as length 0.
   char noColor[2];
-  coloursOn = GetEnvironmentVariableA("NO_COLOR", noColor, sizeof noColor) == 0;
+  coloursOn = wish == ColourWish::Always ||
+              (wish == ColourWish::Auto && GetEnvironmentVariableA("NO_COLOR", noColor, sizeof noColor) == 0);
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  output = new (outputStorage) WindowsOutputBuf(handle, isConsole(handle));
+  const bool console = isConsole(handle);
+  coloursAsText = wish == ColourWish::Always && !console;
+  output = new (outputStorage) WindowsOutputBuf(handle, console);
   std::cout.rdbuf(output);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
@@ -231,18 +240,26 @@ void platformSetTextAttribute(unsigned short attribute) {
   if (!coloursOn) {
     return;
   }
+  attributeChanged = true;
+  if (coloursAsText) {
+    std::cout << attributeSequence(attribute, scheme);
+    return;
+  }
   // Text still buffered was written in the old colours.
   std::cout.flush();
   if (!schemeSet) {
     attribute = static_cast<unsigned short>((startAttribute & 0xF0u) | (attribute & 0x0Fu));
   }
-  attributeChanged = true;
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
 void platformSetScheme(int background, int foreground) {
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!coloursOn || !isScheme(background, foreground) || !isConsole(handle)) {
+  if (!coloursOn || !isScheme(background, foreground)) {
+    return;
+  }
+  scheme = background * 16 + foreground;
+  if (!isConsole(handle)) {
     return;
   }
   // Text still buffered was written in the old colours.
@@ -307,6 +324,10 @@ int platformReadKey() {
 // The console keeps the last scheme, as the color command leaves it.  A
 // window that was never recoloured gets its text attribute back.
 void platformEnd() {
+  if (coloursAsText && attributeChanged) {
+    std::cout << "\033[0m";
+    return;
+  }
   if (attributeChanged && !schemeSet) {
     std::cout.flush();
     SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), startAttribute);

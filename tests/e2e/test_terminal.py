@@ -13,7 +13,7 @@ SCHEME_3F = b"\x1b]11;rgb:3a/96/dd\x1b\\\x1b]10;rgb:f2/f2/f2\x1b\\\x1b[39;49m"
 SCHEME_0F = b"\x1b]11;rgb:0c/0c/0c\x1b\\"
 DEFAULT_COLOURS = b"\x1b]110\x1b\\\x1b]111\x1b\\\x1b[0m"
 CYAN_HIGHLIGHT = b"\x1b[96;49m"
-NORMAL_ON_SCHEME = b"\x1b[97;49m"
+NORMAL_ON_SCHEME = b"\x1b[39;49m"
 
 
 def mode_bits(modes):
@@ -51,7 +51,7 @@ class MenuAndColours(TerminalCase):
         drawn = self.choose(9)
         scheme = drawn.find(SCHEME_3F)
         highlight = drawn.find(CYAN_HIGHLIGHT)
-        normal = drawn.find(NORMAL_ON_SCHEME)
+        normal = drawn.find(NORMAL_ON_SCHEME, highlight)
         self.assertGreaterEqual(scheme, 0, drawn[:200])
         self.assertGreater(highlight, scheme)
         self.assertGreater(normal, highlight)

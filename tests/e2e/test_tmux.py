@@ -87,7 +87,10 @@ class OnScreen(unittest.TestCase):
         coloured = self.term.screen(escapes=True)
         picture, pause = coloured.split("Press ANY key")[0].rsplit("\n", 1)
         self.assertIn("\x1b[96m", picture, "the heart is drawn in bright cyan")
-        self.assertIn("\x1b[97m", pause, "the pause prompt is the scheme's bright white")
+        # The scheme made the window's default colours its own, so the pause
+        # prompt is in the defaults: they read in the user's colours later.
+        self.assertIn("\x1b[39m", pause, "the pause prompt is in the window's default colours")
+        self.assertNotIn("\x1b[9", pause, "the pause prompt has an explicit colour")
         self.term.keys("x")
         self.term.wait_for_last_line("Please choose:")
 

@@ -9,7 +9,7 @@
 #include "console/console_platform.h"
 
 int main() {
-  platformPrepareStreams();
+  platformPrepareStreams(ColourWish::Auto);
   const char *const row = "春夏秋冬东南西北上下春夏秋冬东南西北上下春夏秋冬东南西北上下"
                           "春夏秋冬东南西北上下春夏秋冬东南西北上下\n";
   std::cout << "x\n";
