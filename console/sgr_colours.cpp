@@ -10,6 +10,22 @@ int ansiColour(unsigned nibble) {
   return static_cast<int>(((nibble & 4u) >> 2) | (nibble & 2u) | ((nibble & 1u) << 2));
 }
 
+std::string sgr(int fgCode, int bgCode) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "\033[%d;%dm", fgCode, bgCode);
+  return buffer;
+}
+
+int foregroundCode(unsigned attribute) {
+  const unsigned fg = attribute & 0xFu;
+  return ((fg & 8u) != 0 ? 90 : 30) + ansiColour(fg);
+}
+
+int backgroundCode(unsigned attribute) {
+  const unsigned bg = (attribute >> 4) & 0xFu;
+  return ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
+}
+
 } // namespace
 
 std::string attributeSequence(unsigned attribute, int scheme) {
@@ -17,13 +33,10 @@ std::string attributeSequence(unsigned attribute, int scheme) {
   if (scheme != kNoScheme && attribute == static_cast<unsigned>(scheme)) {
     return "\033[39;49m";
   }
-  const unsigned fg = attribute & 0xFu;
-  const unsigned bg = (attribute >> 4) & 0xFu;
-  const int fgCode = ((fg & 8u) != 0 ? 90 : 30) + ansiColour(fg);
-  const int bgCode = scheme == kNoScheme || bg == ((static_cast<unsigned>(scheme) >> 4) & 0xFu)
-                         ? 49
-                         : ((bg & 8u) != 0 ? 100 : 40) + ansiColour(bg);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "\033[%d;%dm", fgCode, bgCode);
-  return buffer;
+  const bool ownBackground = scheme == kNoScheme || (attribute >> 4) == ((static_cast<unsigned>(scheme) >> 4) & 0xFu);
+  return sgr(foregroundCode(attribute), ownBackground ? 49 : backgroundCode(attribute));
+}
+
+std::string explicitAttributeSequence(unsigned attribute) {
+  return sgr(foregroundCode(attribute), backgroundCode(attribute));
 }

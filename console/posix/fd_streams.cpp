@@ -3,7 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -82,12 +84,20 @@ bool readableNow(int fd) {
   return ready != 0;
 }
 
-FdInputBuf::FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)())
-    : fd_(fd), shown_(shown), beforeReading_(beforeReading) {
+FdInputBuf::FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)(), bool showBeforeEveryRead)
+    : fd_(fd), shown_(shown), beforeReading_(beforeReading), showBeforeEveryRead_(showBeforeEveryRead) {
   setg(buffer_, buffer_, buffer_);
 }
 
 void FdInputBuf::discardBuffered() { setg(buffer_, buffer_, buffer_); }
+
+void FdInputBuf::keep(const char *bytes, std::size_t size) {
+  const std::size_t unread = static_cast<std::size_t>(egptr() - gptr());
+  std::memmove(buffer_, gptr(), unread);
+  const std::size_t taken = std::min(size, sizeof buffer_ - unread);
+  std::memcpy(buffer_ + unread, bytes, taken);
+  setg(buffer_, buffer_, buffer_ + unread + taken);
+}
 
 FdInputBuf::int_type FdInputBuf::underflow() {
   if (gptr() < egptr()) {
@@ -95,8 +105,11 @@ FdInputBuf::int_type FdInputBuf::underflow() {
   }
   if (beforeReading_ != nullptr) {
     beforeReading_();
+    if (gptr() < egptr()) {
+      return traits_type::to_int_type(*gptr()); // it kept what was typed meanwhile
+    }
   }
-  if (shown_ != nullptr && !readableNow(fd_) && !shown_->flush()) {
+  if (shown_ != nullptr && (shown_->fail() || ((showBeforeEveryRead_ || !readableNow(fd_)) && !shown_->flush()))) {
     return traits_type::eof();
   }
   while (error_ == 0) {

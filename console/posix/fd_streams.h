@@ -44,16 +44,23 @@ private:
 //
 // Before anything is read, `beforeReading` (when given) runs.  Before it
 // would wait for input it flushes `shown`, so that everything drawn is on
-// the screen while the program waits.  Input that is already
-// there (a file, a paste, keys typed ahead) is read without a flush: the
-// text then leaves in fewer, larger writes.  When the flush fails there is
-// no one to wait for, and the input ends.
+// the screen while the program waits.  Input that is already there (a file,
+// a paste, keys typed ahead) is read without a flush: the text then leaves
+// in fewer, larger writes.  With `showBeforeEveryRead` (output to a
+// terminal, where a person watches) it flushes before every read, so that
+// input that never stops cannot hold the screen back.  Once `shown` has
+// failed there is no one to answer, and the input ends without another
+// read.
 class FdInputBuf : public std::streambuf {
 public:
-  FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)() = nullptr);
+  FdInputBuf(int fd, std::ostream *shown, void (*beforeReading)() = nullptr, bool showBeforeEveryRead = false);
 
   // Forgets what was read but not yet taken: keys typed ahead.
   void discardBuffered();
+
+  // Input read elsewhere that belongs to the stream: it is taken after what
+  // is already buffered.  What does not fit is dropped.
+  void keep(const char *bytes, std::size_t size);
 
   // The errno of the read that failed, 0 while none has.
   int error() const { return error_; }
@@ -65,6 +72,7 @@ private:
   int fd_;
   std::ostream *shown_;
   void (*beforeReading_)();
+  bool showBeforeEveryRead_;
   int error_ = 0;
   char buffer_[1024];
 };

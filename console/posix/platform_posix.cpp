@@ -4,8 +4,10 @@
 
 #include "console/console_platform.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -17,23 +19,40 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <string>
 
 #include "console/line_key.h"
-#include "console/scheme.h"
-#include "console/sgr_colours.h"
 #include "console/posix/fd_streams.h"
+#include "console/posix/pause_settle.h"
 #include "console/posix/terminal_modes.h"
+#include "console/posix/terminal_replies.h"
 #include "console/posix/terminal_sequences.h"
 #include "console/posix/terminal_text.h"
+#include "console/scheme.h"
+#include "console/sgr_colours.h"
 
 namespace {
 
-// Text colours are written; the window is recoloured only on a terminal.
-bool coloursOn = false;
-bool windowColoursOn = false;
-// The scheme's attribute once one is set: text in its colours is written in
-// the terminal's default colours.
-int scheme = kNoScheme;
+long long nowMs() {
+  struct timespec t {};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+enum class Wait { Input, Timeout, Interrupted };
+
+// Waits until `fd` has input or `ms` have passed.  An error other than a
+// signal counts as input: the read that follows reports it.
+Wait waitForInput(int fd, long long ms) {
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
+  const int ready = poll(&p, 1, static_cast<int>(ms));
+  if (ready < 0 && errno == EINTR) {
+    return Wait::Interrupted;
+  }
+  return ready == 0 ? Wait::Timeout : Wait::Input;
+}
 
 // ---- Output -----------------------------------------------------------
 
@@ -46,114 +65,169 @@ FdInputBuf *input = nullptr;
 // A read in raw mode that failed, outside the input stream.
 int keyReadError = 0;
 
-// ---- The keystroke ----------------------------------------------------
+// ---- Colours ------------------------------------------------------------
 
-// After the key the terminal stays raw until the line has been quiet for a
-// moment, so that the rest of a paste or of a key split by a slow link is
-// dropped instead of reaching the next prompt.  The menu is drawn first.
-const int kQuietMs = 30;
-// The rest of an escape sequence or a character may come later than that.
-const int kRestOfKeyMs = 300;
-// Keys held down or an endless paste: the prompt comes back regardless.
-const int kLongestSettleMs = 1000;
+// Text colours are written; the window is recoloured only on a terminal.
+bool coloursOn = false;
+bool windowColoursOn = false;
+// The scheme's attribute once one is set.
+int scheme = kNoScheme;
+std::string schemeShown;
 
-// Standard input is a terminal whose modes the pause may change.
-bool keysFromTerminal = false;
-bool pauseEnding = false;
-// The last bytes read at the pause, to tell whether they end inside a key.
-unsigned char keyTail[16];
-std::size_t keyTailLength = 0;
+// The terminal's own colours are asked for before the window is first
+// recoloured, where its answers can be read: on standard input when that is
+// the terminal, or else on /dev/tty.
+int answersFrom = -1;
+bool throughScreen = false;
+bool coloursAsked = false;
+// The terminal did not finish answering: what it still says must not be
+// left for the shell.
+bool answersMissing = false;
+WindowColours windowColours = WindowColours::Dynamic;
 
-// Whether the bytes end inside a key's sequence: an escape sequence
-// without its final byte, or a UTF-8 character without all its bytes.
-bool endsInsideKey(const unsigned char *bytes, std::size_t size) {
-  std::size_t i = 0;
-  while (i < size) {
-    const unsigned char c = bytes[i];
-    if (c == 0x1B && i + 1 < size) {
-      const unsigned char kind = bytes[i + 1];
-      std::size_t j = i + 2;
-      if (kind == '[') { // CSI: parameters, then a final byte
-        while (j < size && (bytes[j] < 0x40 || bytes[j] > 0x7E)) {
-          ++j;
-        }
-        if (j >= size) {
-          return true;
-        }
-        i = j + 1;
-      } else if (kind == 'O') { // SS3: one more byte
-        if (j >= size) {
-          return true;
-        }
-        i = j + 1;
-      } else { // Alt and a key
-        i += 2;
-      }
+// A terminal that answers nothing at all costs this once.  The others end
+// their answer with the device attributes, at once.
+const long long kAnswerMs = 1000;
+
+bool sameTerminal(int a, int b) {
+  struct stat sa {};
+  struct stat sb {};
+  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
+         sa.st_rdev == sb.st_rdev;
+}
+
+// Reads the terminal's answers to the colour queries.  Keys typed meanwhile
+// on standard input are kept for it.
+TerminalReplies readAnswers(int fd) {
+  TerminalReplies replies;
+  std::string keys;
+  const long long giveUp = nowMs() + kAnswerMs;
+  while (!replies.complete()) {
+    const long long left = giveUp - nowMs();
+    const Wait wait = left > 0 ? waitForInput(fd, left) : Wait::Timeout;
+    if (wait == Wait::Interrupted) {
       continue;
     }
-    const std::size_t length = c < 0x80 || utf8SequenceLength(c) == 0 ? 1 : utf8SequenceLength(c);
-    if (i + length > size) {
-      return true;
-    }
-    i += length;
-  }
-  return false;
-}
-
-void rememberKeyBytes(const unsigned char *bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    if (keyTailLength == sizeof keyTail) {
-      // Only an unfinished sequence at the end matters; keep its latest bytes.
-      std::memmove(keyTail, keyTail + 1, sizeof keyTail - 1);
-      --keyTailLength;
-    }
-    keyTail[keyTailLength++] = bytes[i];
-  }
-}
-
-long long nowMs() {
-  struct timespec t {};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// Ends a pause whose key has been read: shows what was drawn since (the
-// menu), drops input until the line is quiet, and gives the terminal its
-// own modes back, dropping anything that came in between.
-void finishPause() {
-  if (!pauseEnding) {
-    return;
-  }
-  pauseEnding = false;
-  std::cout.flush();
-  const long long giveUp = nowMs() + kLongestSettleMs;
-  for (;;) {
-    const long long left = giveUp - nowMs();
-    if (left <= 0) {
+    if (wait == Wait::Timeout) {
       break;
     }
-    const int wait = endsInsideKey(keyTail, keyTailLength) ? kRestOfKeyMs : kQuietMs;
-    struct pollfd fd {
-      STDIN_FILENO, POLLIN, 0
-    };
-    const int ready = poll(&fd, 1, static_cast<int>(wait < left ? wait : left));
-    if (ready < 0 && errno == EINTR) {
+    char bytes[256];
+    const ssize_t n = read(fd, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
       continue;
     }
-    unsigned char dropped[256];
-    const ssize_t n = ready > 0 ? read(STDIN_FILENO, dropped, sizeof dropped) : 0;
     if (n <= 0) {
       break;
     }
-    rememberKeyBytes(dropped, static_cast<std::size_t>(n));
+    replies.take(bytes, static_cast<std::size_t>(n), keys);
   }
-  setKeyModes(KeyModes::Own, true);
+  replies.finish(keys);
+  if (fd == STDIN_FILENO && input != nullptr) {
+    input->keep(keys.data(), keys.size());
+  }
+  return replies;
+}
+
+// Before the first recolour: what the window's own colours are, and so how
+// to recolour it and how to give it back.
+void askTerminalColours() {
+  coloursAsked = true;
+  std::string foreground;
+  std::string background;
+  if (answersFrom >= 0) {
+    const KeyModes before = currentKeyModes();
+    // The answers come in as input: neither echoed nor waiting for a line.
+    setKeyModes(KeyModes::Answers, false);
+    std::cout << colourQueries(throughScreen ? WindowColours::ThroughScreen : WindowColours::Dynamic);
+    if (std::cout.flush()) {
+      const TerminalReplies replies = readAnswers(answersFrom);
+      foreground = replies.foreground();
+      background = replies.background();
+      answersMissing = !replies.complete();
+    }
+    setKeyModes(before, false);
+  }
+  windowColours = chooseWindowColours(!foreground.empty() && !background.empty(), throughScreen, std::getenv("TERM"));
+  setWindowColoursBack(windowColoursBack(foreground, background, windowColours).c_str());
+}
+
+// ---- The keystroke ----------------------------------------------------
+
+// Standard input is a terminal whose modes the pause may change.
+bool keysFromTerminal = false;
+// The pause's key has been read; what follows it is settled before the
+// next read.
+alignas(PauseSettle) unsigned char settleStorage[sizeof(PauseSettle)];
+PauseSettle *settle = nullptr;
+
+void endSettle() {
+  if (settle != nullptr) {
+    settle->~PauseSettle();
+    settle = nullptr;
+  }
+}
+
+// What the user typed for the next prompt while the terminal was still
+// raw: the terminal did not echo it, so it is shown here.
+void keepTyped(const std::string &typed) {
+  std::string shown;
+  std::string kept;
+  for (const char c : typed) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Line editing and other control keys are the terminal's to handle.
+    if (byte >= 0x20 || c == '\n' || c == '\t') {
+      kept.push_back(c);
+      shown.push_back(c);
+    }
+  }
+  input->keep(kept.data(), kept.size());
+  std::cout << shown;
+  std::cout.flush();
+}
+
+// Ends a pause whose key has been read: shows what was drawn since (the
+// menu), drops what still belongs to the key, and gives the terminal its
+// own modes back.
+void finishPause() {
+  if (settle == nullptr) {
+    return;
+  }
+  std::cout.flush();
+  std::string typed;
+  while (!settle->over()) {
+    const long long left = settle->waitFrom(nowMs());
+    const Wait wait = left > 0 ? waitForInput(STDIN_FILENO, left) : Wait::Timeout;
+    if (wait == Wait::Interrupted) {
+      continue; // a stop and continue: the settle goes on
+    }
+    if (wait == Wait::Timeout) {
+      settle->quiet(nowMs(), typed);
+      continue;
+    }
+    char bytes[256];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+      continue;
+    }
+    if (n <= 0) {
+      break; // the end of input or an error: the next read sees it
+    }
+    settle->take(bytes, static_cast<std::size_t>(n), nowMs(), typed);
+  }
+  endSettle();
+  if (typed.empty()) {
+    // Whatever came in between belongs to the key too.
+    setKeyModes(KeyModes::Own, true);
+  } else {
+    setKeyModes(KeyModes::Own, false);
+    keepTyped(typed);
+  }
 }
 
 // One keystroke from the terminal: whatever one read brings.  The rest of a
 // longer key or of a paste is dropped when the pause ends.
 int readKeyRaw() {
-  unsigned char key[64];
+  char key[64];
   ssize_t n;
   for (;;) {
     n = read(STDIN_FILENO, key, sizeof key);
@@ -169,9 +243,8 @@ int readKeyRaw() {
   if (n <= 0) {
     return -1;
   }
-  keyTailLength = 0;
-  rememberKeyBytes(key, static_cast<std::size_t>(n));
-  return key[0];
+  settle = new (settleStorage) PauseSettle(key, static_cast<std::size_t>(n), nowMs());
+  return static_cast<unsigned char>(key[0]);
 }
 
 } // namespace
@@ -179,29 +252,49 @@ int readKeyRaw() {
 void platformPrepareStreams(ColourWish wish) {
   std::setlocale(LC_CTYPE, "");
   const char *codeset = nl_langinfo(CODESET);
+  const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
   output = new (outputStorage) TerminalOutputBuf(STDOUT_FILENO, textTargetForCodeset(codeset), codeset);
-  input = new (inputStorage) FdInputBuf(STDIN_FILENO, &std::cout, finishPause);
+  input = new (inputStorage) FdInputBuf(STDIN_FILENO, &std::cout, finishPause, outputIsTerminal);
   std::cout.rdbuf(output);
   std::cin.rdbuf(input);
-  // The input buffer flushes the output itself, and only when it must wait.
+  // The input buffer flushes the output itself, and only when it must.
   std::cin.tie(nullptr);
-  const bool outputIsTerminal = isatty(STDOUT_FILENO) == 1;
   coloursOn = wish == ColourWish::Always ||
               (wish == ColourWish::Auto &&
                terminalWantsColour(outputIsTerminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
   windowColoursOn = coloursOn && outputIsTerminal;
   struct termios modes {};
   keysFromTerminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0;
-  if (keysFromTerminal || coloursOn) {
-    prepareTerminalModes(keysFromTerminal);
+  if (windowColoursOn) {
+    if (keysFromTerminal) {
+      answersFrom = sameTerminal(STDIN_FILENO, STDOUT_FILENO) ? STDIN_FILENO : -1;
+    } else {
+      const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+      if (tty >= 0 && sameTerminal(tty, STDOUT_FILENO) && tcgetattr(tty, &modes) == 0) {
+        answersFrom = tty;
+      } else if (tty >= 0) {
+        close(tty);
+      }
+    }
+    const char *screen = std::getenv("STY");
+    throughScreen = screen != nullptr && screen[0] != '\0' && std::getenv("TMUX") == nullptr;
+  }
+  const int terminal = keysFromTerminal ? STDIN_FILENO : answersFrom;
+  if (terminal >= 0 || coloursOn) {
+    prepareTerminalModes(terminal);
   }
 }
 
 void platformSetTextAttribute(unsigned short attribute) {
-  if (coloursOn) {
-    noteColoursChanged(ColoursChanged::Text);
-    std::cout << attributeSequence(attribute, scheme);
+  if (!coloursOn) {
+    return;
   }
+  noteColoursChanged(ColoursChanged::Text);
+  const std::string sequence = windowColours == WindowColours::Painted && scheme != kNoScheme
+                                   ? explicitAttributeSequence(attribute)
+                                   : attributeSequence(attribute, scheme);
+  std::cout << sequence;
+  setColoursAgain(schemeShown.c_str(), sequence.c_str());
 }
 
 void platformSetScheme(int background, int foreground) {
@@ -209,10 +302,16 @@ void platformSetScheme(int background, int foreground) {
     return;
   }
   scheme = background * 16 + foreground;
-  if (windowColoursOn) {
-    noteColoursChanged(ColoursChanged::Window);
-    std::cout << schemeSequence(background, foreground);
+  if (!windowColoursOn) {
+    return;
   }
+  if (!coloursAsked) {
+    askTerminalColours();
+  }
+  noteColoursChanged(ColoursChanged::Window);
+  schemeShown = schemeSequence(background, foreground, windowColours);
+  std::cout << schemeShown;
+  setColoursAgain(schemeShown.c_str(), "");
 }
 
 const char *platformStreamError() {
@@ -229,7 +328,11 @@ const char *platformStreamError() {
   return message;
 }
 
-void platformQuietenKeys() { setKeyModes(KeyModes::Quiet, false); }
+void platformQuietenKeys() {
+  if (keysFromTerminal) {
+    setKeyModes(KeyModes::Quiet, false);
+  }
+}
 
 void platformDiscardTypedInput() {
   if (keysFromTerminal) {
@@ -252,16 +355,18 @@ int platformReadKey() {
   const int key = readKeyRaw();
   if (key < 0) {
     setKeyModes(KeyModes::Own, true);
-  } else {
-    pauseEnding = true;
   }
   return key;
 }
 
 void platformEnd() {
-  // Whatever is still on its way to the pause is dropped, not left for the shell.
-  pauseEnding = false;
+  // Whatever is still on its way to the pause is dropped, not left for the
+  // shell; so is what the terminal was still to answer.
+  endSettle();
   setKeyModes(KeyModes::Own, true);
+  if (answersMissing) {
+    tcflush(answersFrom, TCIFLUSH);
+  }
   std::cout << defaultColours();
   std::cout.flush();
 }

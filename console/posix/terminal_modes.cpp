@@ -1,17 +1,18 @@
 #include "console/posix/terminal_modes.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
-// Reset the default foreground and background (OSC 110 and 111), then the
-// text attributes.
-const char kDefaultWindow[] = "\033]110\033\\\033]111\033\\\033[0m";
+// The text attributes back to the terminal's own.
 const char kDefaultText[] = "\033[0m";
 
 // Every signal whose default action ends the program; SIGKILL alone cannot
@@ -49,16 +50,35 @@ int handledCount = 0;
 // terminal in one mode and the record of it in another.
 sigset_t heldDuringSwitch;
 
-bool terminal = false;
+int terminal = -1;
 struct termios ownModes;
 struct termios quietModes;
 struct termios rawModes;
+struct termios answerModes;
 volatile sig_atomic_t current = static_cast<int>(KeyModes::Own);
 volatile sig_atomic_t colours = static_cast<int>(ColoursChanged::None);
 
+// Prepared while signals are held off, read by the handlers.  Until the
+// terminal's colours are known, the window is reset to its defaults
+// (OSC 110 and 111).
+char windowBack[320] = "\033]110\033\\\033]111\033\\\033[0m";
+char schemeAgain[320];
+char attributeAgain[32];
+
+// Copies `text` into `buffer`, cut short rather than overrun.
+template <std::size_t N>
+void keep(char (&buffer)[N], const char *first, const char *second = "") {
+  const std::size_t a = std::min(std::strlen(first), N - 1);
+  std::memcpy(buffer, first, a);
+  const std::size_t b = std::min(std::strlen(second), N - 1 - a);
+  std::memcpy(buffer + a, second, b);
+  buffer[a + b] = '\0';
+}
+
 const struct termios &modesFor(int which) {
-  return which == static_cast<int>(KeyModes::Raw)     ? rawModes
-         : which == static_cast<int>(KeyModes::Quiet) ? quietModes
+  return which == static_cast<int>(KeyModes::Raw)       ? rawModes
+         : which == static_cast<int>(KeyModes::Answers) ? answerModes
+         : which == static_cast<int>(KeyModes::Quiet)   ? quietModes
                                                       : ownModes;
 }
 
@@ -69,17 +89,45 @@ void unblock(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// Writes as much of `text` as goes out at once, and gives up on the rest
+// rather than wait: output held by Ctrl-S, or a full pipe, must not keep a
+// handler from finishing.  Only async-signal-safe calls.
+void writeWithoutWaiting(const char *text) {
+  std::size_t left = std::strlen(text);
+  if (left == 0) {
+    return;
+  }
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  const bool blocking = flags >= 0 && (flags & O_NONBLOCK) == 0;
+  if (blocking) {
+    fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  }
+  while (left > 0) {
+    const ssize_t n = write(STDOUT_FILENO, text, left);
+    if (n > 0) {
+      text += n;
+      left -= static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  // The descriptor is shared with the shell: it gets its flags back.
+  if (blocking) {
+    fcntl(STDOUT_FILENO, F_SETFL, flags);
+  }
+}
+
 // The terminal's own modes and colours, as the program found them.  Only
 // async-signal-safe calls.
 void giveTerminalBack() {
   if (current != static_cast<int>(KeyModes::Own)) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &ownModes);
+    tcsetattr(terminal, TCSANOW, &ownModes);
     current = static_cast<int>(KeyModes::Own);
   }
-  const char *reset = defaultColours();
+  writeWithoutWaiting(defaultColours());
   colours = static_cast<int>(ColoursChanged::None);
-  ssize_t unused = write(STDOUT_FILENO, reset, std::strlen(reset));
-  static_cast<void>(unused);
 }
 
 // Gives the terminal back, then lets the signal end the program as it
@@ -95,15 +143,18 @@ void endBySignal(int sig) {
   raise(sig);
 }
 
-// Ctrl-Z: stopped with the terminal's own modes.  Once continued, or at
-// once when nobody can stop the program (an orphaned process group: the
-// first program of a tmux pane, under script), its modes come back.
+// Ctrl-Z: stopped with the terminal's own modes and colours.  Once
+// continued, or at once when nobody can stop the program (an orphaned
+// process group: the first program of a tmux pane, under script), its modes
+// and colours come back.
 void stopBySignal(int sig) {
   const int savedErrno = errno;
   const int modes = current;
+  const int changed = colours;
   if (modes != static_cast<int>(KeyModes::Own)) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &ownModes);
+    tcsetattr(terminal, TCSANOW, &ownModes);
   }
+  writeWithoutWaiting(defaultColours());
   struct sigaction ours;
   sigaction(sig, nullptr, &ours);
   signal(sig, SIG_DFL);
@@ -111,7 +162,13 @@ void stopBySignal(int sig) {
   raise(sig);
   sigaction(sig, &ours, nullptr);
   if (modes != static_cast<int>(KeyModes::Own)) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &modesFor(modes));
+    tcsetattr(terminal, TCSANOW, &modesFor(modes));
+  }
+  if (changed == static_cast<int>(ColoursChanged::Window)) {
+    writeWithoutWaiting(schemeAgain);
+  }
+  if (changed != static_cast<int>(ColoursChanged::None)) {
+    writeWithoutWaiting(attributeAgain);
   }
   errno = savedErrno;
 }
@@ -119,7 +176,7 @@ void stopBySignal(int sig) {
 void continueBySignal(int) {
   const int savedErrno = errno;
   if (current != static_cast<int>(KeyModes::Own)) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &modesFor(current));
+    tcsetattr(terminal, TCSANOW, &modesFor(current));
   }
   errno = savedErrno;
 }
@@ -146,8 +203,8 @@ bool install(int sig, void (*handler)(int), int flags) {
 
 } // namespace
 
-void prepareTerminalModes(bool isTerminal) {
-  terminal = isTerminal;
+void prepareTerminalModes(int terminalFd) {
+  terminal = terminalFd;
   sigemptyset(&heldDuringSwitch);
   sigaddset(&heldDuringSwitch, SIGTSTP);
   sigaddset(&heldDuringSwitch, SIGCONT);
@@ -172,7 +229,7 @@ void prepareTerminalModes(bool isTerminal) {
 }
 
 void setKeyModes(KeyModes modes, bool flush) {
-  if (!terminal || static_cast<int>(modes) == current) {
+  if (terminal < 0 || static_cast<int>(modes) == current) {
     return;
   }
   sigset_t previousMask;
@@ -182,7 +239,7 @@ void setKeyModes(KeyModes modes, bool flush) {
   if (current == static_cast<int>(KeyModes::Own)) {
     // The terminal's own modes as they are now: the user may have changed
     // them while the program was stopped.
-    ready = tcgetattr(STDIN_FILENO, &ownModes) == 0;
+    ready = tcgetattr(terminal, &ownModes) == 0;
     quietModes = ownModes;
     quietModes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
     rawModes = quietModes;
@@ -192,8 +249,10 @@ void setKeyModes(KeyModes modes, bool flush) {
     rawModes.c_iflag &= ~static_cast<tcflag_t>(IXON);
     rawModes.c_cc[VMIN] = 1;
     rawModes.c_cc[VTIME] = 0;
+    answerModes = rawModes;
+    answerModes.c_iflag |= ownModes.c_iflag & IXON;
   }
-  if (ready && tcsetattr(STDIN_FILENO, flush ? TCSAFLUSH : TCSANOW, &modesFor(which)) == 0) {
+  if (ready && tcsetattr(terminal, flush ? TCSAFLUSH : TCSANOW, &modesFor(which)) == 0) {
     current = which;
   }
   sigprocmask(SIG_SETMASK, &previousMask, nullptr);
@@ -205,8 +264,35 @@ void noteColoursChanged(ColoursChanged what) {
   }
 }
 
+KeyModes currentKeyModes() { return static_cast<KeyModes>(static_cast<int>(current)); }
+
+namespace {
+
+// Runs `change` with the handled signals held off, so that no handler
+// reads a text half copied.
+template <typename Change>
+void withSignalsHeld(Change change) {
+  sigset_t previousMask;
+  sigprocmask(SIG_BLOCK, &heldDuringSwitch, &previousMask);
+  change();
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+}
+
+} // namespace
+
+void setWindowColoursBack(const char *sequence) {
+  withSignalsHeld([sequence] { keep(windowBack, sequence, kDefaultText); });
+}
+
+void setColoursAgain(const char *scheme, const char *attribute) {
+  withSignalsHeld([scheme, attribute] {
+    keep(schemeAgain, scheme);
+    keep(attributeAgain, attribute);
+  });
+}
+
 const char *defaultColours() {
-  return colours == static_cast<int>(ColoursChanged::Window) ? kDefaultWindow
+  return colours == static_cast<int>(ColoursChanged::Window) ? windowBack
          : colours == static_cast<int>(ColoursChanged::Text) ? kDefaultText
                                                                : "";
 }

@@ -1,5 +1,8 @@
 #include "console/posix/terminal_sequences.h"
 
+#include "console/posix/terminal_replies.h"
+#include "console/sgr_colours.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -11,11 +14,20 @@ const unsigned kPalette[16] = {
     0x767676, 0x3B78FF, 0x16C60C, 0x61D6D6, 0xE74856, 0xB4009E, 0xF9F1A5, 0xF2F2F2,
 };
 
-void appendDynamicColour(std::string &out, int osc, unsigned rgb) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "\033]%d;rgb:%02x/%02x/%02x\033\\", osc, (rgb >> 16) & 0xFFu,
-                (rgb >> 8) & 0xFFu, rgb & 0xFFu);
-  out += buffer;
+// An OSC sequence; through screen, wrapped so that screen hands it on to
+// its terminal (and ended by BEL, as ST would end the wrapping).
+std::string operatingSystemCommand(const std::string &text, WindowColours how) {
+  if (how == WindowColours::ThroughScreen) {
+    return "\033P\033]" + text + "\007\033\\";
+  }
+  return "\033]" + text + "\033\\";
+}
+
+std::string dynamicColour(int osc, unsigned rgb, WindowColours how) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d;rgb:%02x/%02x/%02x", osc, (rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu,
+                rgb & 0xFFu);
+  return operatingSystemCommand(text, how);
 }
 
 } // namespace
@@ -30,10 +42,40 @@ bool terminalWantsColour(bool outputIsTerminal, const char *noColor, const char 
   return term == nullptr || std::strcmp(term, "dumb") != 0;
 }
 
-std::string schemeSequence(int background, int foreground) {
-  std::string out;
-  appendDynamicColour(out, 11, kPalette[background & 0xF]);
-  appendDynamicColour(out, 10, kPalette[foreground & 0xF]);
-  out += "\033[39;49m";
-  return out;
+std::string colourQueries(WindowColours how) {
+  if (how == WindowColours::ThroughScreen) {
+    // The device attributes too, or screen would answer them itself before
+    // its terminal has answered the colours.
+    return operatingSystemCommand("10;?", how) + operatingSystemCommand("11;?", how) + "\033P\033[c\033\\";
+  }
+  return kColourQueries;
+}
+
+WindowColours chooseWindowColours(bool read, bool throughScreen, const char *term) {
+  if (read) {
+    return throughScreen ? WindowColours::ThroughScreen : WindowColours::Dynamic;
+  }
+  // These terminals neither report nor reset their default colours: once
+  // changed, the user's colours could never come back.
+  const bool cannotReset = throughScreen || (term != nullptr && (std::strncmp(term, "rxvt", 4) == 0 ||
+                                                                  std::strcmp(term, "linux") == 0));
+  return cannotReset ? WindowColours::Painted : WindowColours::Dynamic;
+}
+
+std::string schemeSequence(int background, int foreground, WindowColours how) {
+  if (how == WindowColours::Painted) {
+    // Erasing paints in the current background, from the cursor down.
+    return explicitAttributeSequence(static_cast<unsigned>(background * 16 + foreground)) + "\033[J";
+  }
+  return dynamicColour(11, kPalette[background & 0xF], how) + dynamicColour(10, kPalette[foreground & 0xF], how) +
+         "\033[39;49m";
+}
+
+std::string windowColoursBack(const std::string &foreground, const std::string &background, WindowColours how) {
+  if (how == WindowColours::Painted) {
+    // What was painted below the cursor goes; the rest scrolls away.
+    return "\033[0m\033[J";
+  }
+  return operatingSystemCommand(foreground.empty() ? "110" : "10;" + foreground, how) +
+         operatingSystemCommand(background.empty() ? "111" : "11;" + background, how);
 }

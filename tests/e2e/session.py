@@ -13,6 +13,10 @@ import time
 BIN = os.environ.get("VELLUM_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "vellumorascopia"))
 
 PROMPT = b"Please choose:"
+# What a terminal says when asked for its device attributes, which every
+# terminal answers; the viewer asks for them after its colour queries.
+DEVICE_QUERY = b"\x1b[c"
+DEVICE_ANSWER = b"\x1b[?1;2c"
 PAUSE = b"Press ANY key to return to the Menu."
 FAREWELL = b"Thank you! ~~Bye~~"
 
@@ -46,9 +50,16 @@ class Terminal:
 
     With job_control=False the viewer is itself the session leader, as the
     first program of a tmux pane or under script(1): nobody can stop it.
-    Signals in `ignored` are ignored when it starts, as nohup does."""
+    Signals in `ignored` are ignored when it starts, as nohup does.
 
-    def __init__(self, env=None, ignored=(), job_control=True, arguments=()):
+    Like a real terminal it answers the device attributes query; `answers`
+    says how, as pieces written after a delay: [(seconds, bytes), ...].
+    None: it answers nothing at all."""
+
+    def __init__(self, env=None, ignored=(), job_control=True, arguments=(), answers=((0, DEVICE_ANSWER),)):
+        self.answers = answers
+        self.queries_seen = 0
+        self.scanned = 0
         report_r, report_w = os.pipe()
         pid, fd = pty.fork()
         if pid == 0:
@@ -130,8 +141,21 @@ class Terminal:
                     raise
                 data = b""
             self.output += data
+            self._answer_queries()
             return bool(data)
         return False
+
+    def _answer_queries(self):
+        while True:
+            at = self.output.find(DEVICE_QUERY, self.scanned)
+            if at < 0:
+                self.scanned = max(self.scanned, len(self.output) - len(DEVICE_QUERY) + 1)
+                return
+            self.scanned = at + len(DEVICE_QUERY)
+            self.queries_seen += 1
+            for delay, piece in self.answers or ():
+                time.sleep(delay)
+                os.write(self.fd, piece)
 
     def drain(self, seconds):
         """Collects output for a while; returns what arrived."""

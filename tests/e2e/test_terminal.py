@@ -14,6 +14,9 @@ SCHEME_0F = b"\x1b]11;rgb:0c/0c/0c\x1b\\"
 DEFAULT_COLOURS = b"\x1b]110\x1b\\\x1b]111\x1b\\\x1b[0m"
 CYAN_HIGHLIGHT = b"\x1b[96;49m"
 NORMAL_ON_SCHEME = b"\x1b[39;49m"
+# How long the terminal stays raw after the pause's key when nothing more
+# comes: a held key's first repeat would come by then.
+SETTLE = 0.7
 
 
 def mode_bits(modes):
@@ -250,15 +253,19 @@ class Signals(unittest.TestCase):
         term, _ = self.start_at_pause(job_control=False)
         term.send(b"\x1a")  # Ctrl-Z: the kernel discards the stop
         self.assertTrue(term.wait_for(term.is_raw), "the pause is no longer raw")
-        time.sleep(0.1)
+        # The colours went back to the user's for the stop and return with it.
+        flash = term.drain(0.1)
+        self.assertTrue(flash.endswith(SCHEME_3F + NORMAL_ON_SCHEME), flash)
         self.assertTrue(term.is_raw())
         term.send(b"k")
         after = term.await_prompt()
-        self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
+        self.assertTrue(after.startswith(flash + b"\r\n\r\n\t===="), after[:80])
         self.assertEqual(term.leave(), 0)
 
     def test_stop_and_continue_around_the_end_of_the_pause_leave_line_mode(self):
-        for delay in (0.0, 0.01, 0.02, 0.035, 0.05):
+        # The terminal stays raw after the key while its auto-repeat may
+        # still come (SETTLE); stops land before, at and after that end.
+        for delay in (0.0, 0.02, SETTLE - 0.02, SETTLE, SETTLE + 0.02):
             with self.subTest(delay=delay):
                 term, cooked = self.start_at_pause()
                 term.send(b"k")
@@ -266,8 +273,8 @@ class Signals(unittest.TestCase):
                 os.kill(term.pid, signal.SIGTSTP)
                 self.assertTrue(term.wait_for(lambda: term.job_state() == "T"))
                 os.kill(term.pid, signal.SIGCONT)
-                term.await_prompt()
-                time.sleep(0.1)
+                term.read_until(PROMPT)
+                time.sleep(SETTLE + 0.2)
                 self.assertEqual(mode_bits(term.modes()), cooked, "raw again at the prompt")
 
 
