@@ -72,8 +72,8 @@ class Terminal:
         self.fd = fd
         self.output = b""
         self.seen = 0
-        with os.fdopen(report_r, "rb") as report:
-            self.pid = int(report.readline()) if job_control else pid
+        self.report = os.fdopen(report_r, "rb")
+        self.pid = int(self.report.readline()) if job_control else pid
 
     @staticmethod
     def _start(env, ignored, arguments):
@@ -104,16 +104,37 @@ class Terminal:
             except OSError:
                 pass  # the job already did it, and may have started the viewer since
             os.write(report_w, b"%d\n" % job)
-            os.close(report_w)
             while True:
                 _, status = os.waitpid(job, os.WUNTRACED)
                 if os.WIFSTOPPED(status):
                     continue
+                cls._report_left_input(report_w)
                 if os.WIFSIGNALED(status):
                     os._exit(128 + os.WTERMSIG(status))
                 os._exit(os.WEXITSTATUS(status))
         finally:
             os._exit(99)
+
+    @staticmethod
+    def _report_left_input(report_w):
+        """What the viewer left in the terminal's input, as the shell after
+        it would read it: even a line not yet ended."""
+        os.tcsetpgrp(0, os.getpgrp())  # the terminal is the shell's again
+        modes = termios.tcgetattr(0)
+        raw = list(modes)
+        raw[3] &= ~termios.ICANON
+        raw[6] = list(modes[6])
+        raw[6][termios.VMIN] = 0
+        raw[6][termios.VTIME] = 0
+        termios.tcsetattr(0, termios.TCSANOW, raw)
+        time.sleep(0.05)
+        left = os.read(0, 65536)
+        termios.tcsetattr(0, termios.TCSANOW, modes)
+        os.write(report_w, left.hex().encode() + b"\n")
+
+    def left_input(self):
+        """After the end: the bytes left unread in the terminal's input."""
+        return bytes.fromhex(self.report.readline().decode().strip())
 
     def read_until(self, needle, timeout=20):
         """Waits until `needle` appears in output not yet consumed; returns
@@ -228,3 +249,4 @@ class Terminal:
         except ChildProcessError:
             pass
         os.close(self.fd)
+        self.report.close()

@@ -4,6 +4,7 @@ CI: one line stands for the key, and end of input ends it cleanly."""
 import fcntl
 import os
 import pty
+import select
 import shutil
 import signal
 import subprocess
@@ -141,9 +142,40 @@ class LostOutputAndReadErrors(unittest.TestCase):
         os.close(directory)
         self.assertEndsWith(outcome, b"read error: Is a directory")
 
+    def test_once_output_is_lost_no_more_input_is_read(self):
+        # 20 MB of answers behind a full disk.  A file is always ready to
+        # read, so only the lost output can end the session; it must do so
+        # at the next read, however much input is left.
+        with tempfile.TemporaryFile() as answers, open("/dev/full", "wb") as full:
+            answers.write(b"7\n\n" * (20 * 1024 * 1024 // 4))
+            answers.seek(0)
+            self.assertEndsWith(self.run_with(answers, full), b"write error: No space left on device")
+            read = os.lseek(answers.fileno(), 0, os.SEEK_CUR)
+        self.assertLess(read, 256 * 1024, "input was read on after the output was lost")
+
     def test_end_of_input_is_still_success(self):
         with tour_file() as tour:
             self.assertEqual(self.run_with(tour, subprocess.DEVNULL), (0, b""))
+
+
+class EndlessInput(unittest.TestCase):
+    def test_the_menu_shows_while_input_never_stops_coming(self):
+        # Input without a line end, ever (/dev/zero), and a person watching
+        # the terminal: every screen is there before each read.
+        master, slave = pty.openpty()
+        with open("/dev/zero", "rb") as zero:
+            child = subprocess.Popen([BIN], stdin=zero, stdout=slave, stderr=subprocess.DEVNULL, env=base_env())
+        os.close(slave)
+        self.addCleanup(child.wait)
+        self.addCleanup(child.kill)
+        self.addCleanup(os.close, master)
+        shown = b""
+        deadline = time.monotonic() + 10
+        while PROMPT not in shown and time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 0.2)
+            if ready:
+                shown += os.read(master, 65536)
+        self.assertIn(PROMPT, shown, "nothing was shown")
 
 
 class NonBlockingPipes(unittest.TestCase):

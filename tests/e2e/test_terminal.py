@@ -176,6 +176,11 @@ class KeysInPieces(TerminalCase):
             "F5, its tail 80 ms late": (b"\x1b[1", 0.080, b"5~"),
             "a Chinese character, split": ("中".encode()[:1], 0.050, "中".encode()[1:]),
         }
+        # Over a slow link the rest of a key can come well after its Esc.
+        for delay in (0.035, 0.060, 0.150):
+            cases["Up arrow after a lone Esc, %d ms late" % (delay * 1000)] = (b"\x1b", delay, b"[A")
+            cases["F1 in application mode after a lone Esc, %d ms late" % (delay * 1000)] = (b"\x1b", delay, b"OP")
+            cases["F5 after a lone Esc, %d ms late" % (delay * 1000)] = (b"\x1b", delay, b"[15~")
         for name, (head, delay, tail) in cases.items():
             with self.subTest(name):
                 self.choose(7)
@@ -196,6 +201,37 @@ class KeysInPieces(TerminalCase):
         self.term.read_until(PROMPT)
         self.assertLess(time.monotonic() - start, 0.025, "the menu waited for the rest of a key")
         self.assertTrue(self.term.wait_for(self.term.is_line_mode))
+        self.quit()
+
+    def test_a_held_key_does_not_answer_the_prompt(self):
+        # Pressed, then held: the keyboard repeats it after its delay at a
+        # steady rate until it is let go.
+        self.choose(7)
+        self.term.send(b"k")
+        time.sleep(0.5)
+        for _ in range(30):
+            self.term.send(b"k")
+            time.sleep(0.033)
+        self.term.await_prompt()
+        self.assertTrue(self.term.output.endswith(PROMPT), "a repeat was echoed at the prompt")
+        self.assertTrue(self.answer_after(8).startswith(b"8\r\n"), "the answer was not what was typed")
+        self.term.send(b" ")
+        self.term.await_prompt()
+        self.quit()
+
+    def test_the_next_answer_typed_at_once_after_the_key_is_kept(self):
+        self.choose(7)
+        self.term.send(b"k")
+        time.sleep(0.15)
+        self.term.send(b"1")
+        time.sleep(0.1)
+        self.term.send(b"2\r")
+        drawn = self.term.read_until(PAUSE)
+        self.assertIn(b"Please choose:12\r\n", drawn, "the answer was not shown as typed")
+        self.assertIn(b"\x1b]11;rgb:00/37/da", drawn, "entry 12's scheme")
+        self.assertTrue(self.term.wait_for(self.term.is_raw))
+        self.term.send(b"k")
+        self.term.await_prompt()
         self.quit()
 
     def test_keys_typed_while_drawing_are_not_echoed_into_the_picture(self):
