@@ -170,8 +170,8 @@ void printCouple() {
 // A girl's face with long hair parted on one side: a fringe sweeps across her
 // forehead, one side falls over her shoulder and the other is tucked behind her
 // ear. The face is drawn in fine strokes, @ for the pupils and # for the shadow
-// by her neck; her top is the text of a small program that prints a heart, a
-// line of it to a row under the neckline. Written by tools/art/girl_face.py.
+// by her neck; on her top, under the neckline, is the text of a small program
+// that prints a heart. Written by tools/art/girl_face.py.
 const char *const kGirlFace[] = {
     R"(                         _.-~~''''''''''''~~-._)",
     R"(                      .-'  ,'/ ,.--''''''--..__`-._)",
@@ -182,27 +182,27 @@ const char *const kGirlFace[] = {
     R"(               /    /   |                    `-.      |  |)",
     R"(              |    |    |                       `.    |   |)",
     R"(              |    |    |  .-~~~~-.      .-~~~-.  \   |   |)",
-    R"(              |    |    |    _.--._      _.--._    |.-. | |)",
-    R"(              |    (    |   '-(@@)-'    '-(@@)-'   |   )| |)",
-    R"(              |    |    |                          |  / | |)",
-    R"(              |    |    |             \            |-'  | |)",
-    R"(              |    |    |              )           |    | |)",
-    R"(              |    |    |           `--'          /      /)",
-    R"(              |    )    |\                       /     .')",
-    R"(              |    |    |#\      _.-'^'-._      /   _.')",
-    R"(              |    |    |###`.  '-._____.-'   .')",
-    R"(              |    |    |#####`-.          .-')",
-    R"(              |    |    | #####| `-.____.-' |)",
-    R"(             |     (     | ####|            |)",
-    R"(            |      |     |  ###|            |)",
+    R"(              |         |   ,_.--._      _.--._,   |.-. | |)",
+    R"(              |         |   '. (@) .'   '. (@) .'  |   )| |)",
+    R"(              |         |     `-..-'      `-..-'   |  / | |)",
+    R"(              |         |             \            |-'  | |)",
+    R"(              |         |              )           |    | |)",
+    R"(              |         |           `--'          /      /)",
+    R"(              |         |\                       /     .')",
+    R"(              |         | \      _.-'^'-._      /   _.')",
+    R"(              |         |   `.  '-._____.-'   .')",
+    R"(              |         | #   `-.          .-')",
+    R"(              |         |  ##  | `-.____.-' |)",
+    R"(             |     |     |  ###|            |)",
     R"(            |      |     |   ##|            |)",
+    R"(            |      )     |    #|            |)",
     R"(            |      |     | _.-'\            /`--.._)",
-    R"(            |      )     |      `-.______.-'       ``--..__)",
+    R"(            |      |     |      `-.______.-'       ``--..__)",
     R"(            |      |     |       #include<iostream>        `--._)",
-    R"(        _.-'|      |    / int main(){for(float y=1.5f;y>-1.5f;  `-._)",
-    R"(    _.-'    \         .'     y-=0.1f){for(float x=-1.5f;x<1.5f;     `-.)",
-    R"( _.-'        `.    .-'     x+=0.05f){float a=x*x+y*y-1;std::cout<<     `-.)",
-    R"('              `-' ((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}  `.)",
+    R"(        _.-'|      \    /    int main(){std::cout<<"<3\n";}     `-._)",
+    R"(    _.-'    \         .'                                            `-.)",
+    R"( _.-'        `.    .-'                                                 `-.)",
+    R"('              `-'                                                        `.)",
 };
 
 void printGirlFace() {

@@ -68,13 +68,10 @@ TEST_P(FigureMarksTest, DrawnWithItsMarks) {
 INSTANTIATE_TEST_SUITE_P(Pictures, FigureMarksTest, testing::ValuesIn(kMarks),
                          [](const testing::TestParamInfo<Marks> &p) { return std::string(p.param.name); });
 
-// The program her top is made of, a line of it to a row, as it is drawn.
+// The program on her top, a line of it to a row, as it is drawn.
 const char *const kGirlFaceProgram[] = {
     "#include<iostream>",
-    "int main(){for(float y=1.5f;y>-1.5f;",
-    "y-=0.1f){for(float x=-1.5f;x<1.5f;",
-    "x+=0.05f){float a=x*x+y*y-1;std::cout<<",
-    "((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\\n';}}",
+    "int main(){std::cout<<\"<3\\n\";}",
 };
 
 // Whatever else the picture draws, the program is there whole and in order:

@@ -4,8 +4,8 @@ side.  A fringe sweeps from the parting across her forehead; on the left the
 hair falls past her cheek and over her shoulder, on the right it is tucked
 behind her ear.  Brows, lidded eyes, nose, lips, jaw, neck and shoulders are
 fine strokes on blank skin; "@" marks the pupils and "#" the shadow between
-her hair and neck.  Her top is a small program that prints a heart, a whole
-line of C++ to a row, broken only between tokens, under a scooped neckline.
+her hair and neck.  On her top, under a scooped neckline, is a small program
+that prints a heart, a line of it to a row.
 
 The picture is set by hand (a face this small needs every cell chosen); the
 script checks the measures the table must keep and prints the rows as C++
@@ -21,12 +21,9 @@ import sys
 from table import row_lines, write_rows
 
 ROWS, WIDTH = 30, 76
-# The program as her top shows it, one row to a line.
+# The program on her top, one row to a line.
 PROGRAM = r"""#include<iostream>
-int main(){for(float y=1.5f;y>-1.5f;
-y-=0.1f){for(float x=-1.5f;x<1.5f;
-x+=0.05f){float a=x*x+y*y-1;std::cout<<
-((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}""".split("\n")
+int main(){std::cout<<"<3\n";}""".split("\n")
 
 ART = r"""
                          _.-~~''''''''''''~~-._
@@ -38,27 +35,27 @@ ART = r"""
                /    /   |                    `-.      |  |
               |    |    |                       `.    |   |
               |    |    |  .-~~~~-.      .-~~~-.  \   |   |
-              |    |    |    _.--._      _.--._    |.-. | |
-              |    (    |   '-(@@)-'    '-(@@)-'   |   )| |
-              |    |    |                          |  / | |
-              |    |    |             \            |-'  | |
-              |    |    |              )           |    | |
-              |    |    |           `--'          /      /
-              |    )    |\                       /     .'
-              |    |    |#\      _.-'^'-._      /   _.'
-              |    |    |###`.  '-._____.-'   .'
-              |    |    |#####`-.          .-'
-              |    |    | #####| `-.____.-' |
-             |     (     | ####|            |
-            |      |     |  ###|            |
+              |         |   ,_.--._      _.--._,   |.-. | |
+              |         |   '. (@) .'   '. (@) .'  |   )| |
+              |         |     `-..-'      `-..-'   |  / | |
+              |         |             \            |-'  | |
+              |         |              )           |    | |
+              |         |           `--'          /      /
+              |         |\                       /     .'
+              |         | \      _.-'^'-._      /   _.'
+              |         |   `.  '-._____.-'   .'
+              |         | #   `-.          .-'
+              |         |  ##  | `-.____.-' |
+             |     |     |  ###|            |
             |      |     |   ##|            |
+            |      )     |    #|            |
             |      |     | _.-'\            /`--.._
-            |      )     |      `-.______.-'       ``--..__
+            |      |     |      `-.______.-'       ``--..__
             |      |     |       #include<iostream>        `--._
-        _.-'|      |    / int main(){for(float y=1.5f;y>-1.5f;  `-._
-    _.-'    \         .'     y-=0.1f){for(float x=-1.5f;x<1.5f;     `-.
- _.-'        `.    .-'     x+=0.05f){float a=x*x+y*y-1;std::cout<<     `-.
-'              `-' ((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}  `.
+        _.-'|      \    /    int main(){std::cout<<"<3\n";}     `-._
+    _.-'    \         .'                                            `-.
+ _.-'        `.    .-'                                                 `-.
+'              `-'                                                        `.
 """.split("\n")[1:-1]
 
 
