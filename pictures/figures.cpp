@@ -167,41 +167,42 @@ void printCouple() {
   writeRows(kCouple);
 }
 
-// A girl's face framed by long hair parted in the middle, above a top made of
-// the text of a small program that prints a heart, a line of it to a row
-// between her shoulders. Her hair is # with @ strands, and her brows, eyes,
-// nose, lips, jaw, neck and shoulders are drawn in @ and # on blank skin.
+// A girl's face with long hair parted on one side: a fringe sweeps across her
+// forehead, one side falls over her shoulder and the other is tucked behind her
+// ear. The face is drawn in fine strokes, @ for the pupils and # for the shadow
+// by her neck; on her top, under the neckline, is the text of a small program
+// that prints a heart. Written by tools/art/girl_face.py.
 const char *const kGirlFace[] = {
-    R"(                              #######  #######)",
-    R"(                         ####@@@####    ####@@@####)",
-    R"(                     ###@@@####              ####@@@###)",
-    R"(                  ###@@@###                      ###@@@###)",
-    R"(                 ##@@@###                          ###@@@##)",
-    R"(                 #@@###                              ###@@#)",
-    R"(                #@@###                                ###@@#)",
-    R"(               ##@### #                              # ###@##)",
-    R"(               #@@### #   #@@@@@@#        #@@@@@@#   # ###@@#)",
-    R"(              ##@###  # ##                        ## #  ###@##)",
-    R"(              #@@###  #  ##@@@@@##        ##@@@@@##  #  ###@@#)",
-    R"(             ##@###   #  # @@@@@ #        # @@@@@ #  #   ###@##)",
-    R"(             #@@###   #   # @@@ #          # @@@ #   #   ###@@#)",
-    R"(            ##@####   #                #             #   ####@##)",
-    R"(            #@@####   #                 #            #   ####@@#)",
-    R"(           ##@####    ##           #@  @##          ##    ####@##)",
-    R"(           #@@#####    ##                          ##    #####@@#)",
-    R"(          ##@######     ##        ##@# #@##       ##     ######@##)",
-    R"(          #@@#######     ###     ##@@@@@@@@##   ###     #######@@#)",
-    R"(         ##@#########      ##      ########    ##      #########@##)",
-    R"(         #@@####@#####      ####            ####      #####@####@@#)",
-    R"(         ##@####@@#####        ###        ###        #####@@####@##)",
-    R"(          #@@###  @@###      #   ##########   #      ###@@  ###@@#)",
-    R"(           ##@#    ##@#      #                #      #@##    #@##)",
-    R"(            ##         #######                #######         ##)",
-    R"(               #######       #include<iostream>       #######)",
-    R"(         ######         int main(){for(float y=1.5f;         ######)",
-    R"(    #####           y>-1.5f;y-=0.1f){for(float x=-1.5f;            #####)",
-    R"(####           x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<           ####)",
-    R"(           ((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}})",
+    R"(                         _.-~~''''''''''''~~-._)",
+    R"(                      .-'  ,'/ ,.--''''''--..__`-._)",
+    R"(                    .'   ,' / \  `''--..__     `-. `-.)",
+    R"(                  /    /   /   \          ``--.   `.  `.)",
+    R"(                 /    /   /     `--..__        `.   \   \)",
+    R"(                /    /   /             `--.._    \   \   \)",
+    R"(               /    /   |                    `-.      |  |)",
+    R"(              |    |    |                       `.    |   |)",
+    R"(              |    |    |  .-~~~~-.      .-~~~-.  \   |   |)",
+    R"(              |         |   ,_.--._      _.--._,   |.-. | |)",
+    R"(              |         |   '. (@) .'   '. (@) .'  |   )| |)",
+    R"(              |         |     `-..-'      `-..-'   |  / | |)",
+    R"(              |         |             \            |-'  | |)",
+    R"(              |         |              )           |    | |)",
+    R"(              |         |           `--'          /      /)",
+    R"(              |         |\                       /     .')",
+    R"(              |         | \      _.-'^'-._      /   _.')",
+    R"(              |         |   `.  '-._____.-'   .')",
+    R"(              |         | #   `-.          .-')",
+    R"(              |         |  ##  | `-.____.-' |)",
+    R"(             |     |     |  ###|            |)",
+    R"(            |      |     |   ##|            |)",
+    R"(            |      )     |    #|            |)",
+    R"(            |      |     | _.-'\            /`--.._)",
+    R"(            |      |     |      `-.______.-'       ``--..__)",
+    R"(            |      |     |       #include<iostream>        `--._)",
+    R"(        _.-'|      \    /    int main(){std::cout<<"<3\n";}     `-._)",
+    R"(    _.-'    \         .'                                            `-.)",
+    R"( _.-'        `.    .-'                                                 `-.)",
+    R"('              `-'                                                        `.)",
 };
 
 void printGirlFace() {

@@ -1,6 +1,6 @@
 // What the measures alone do not show about the figures: those whose subject
-// names the marks they are drawn with, the girl's face whose strokes must
-// still read as the program text they are made of, and the boy's slogan
+// names the marks they are drawn with, the girl's face whose top must hold
+// the program text whole and in order, and the boy's slogan
 // printed on his shirt, so that the drawing goes on at both sides of it.
 
 #include <gtest/gtest.h>
@@ -68,18 +68,34 @@ TEST_P(FigureMarksTest, DrawnWithItsMarks) {
 INSTANTIATE_TEST_SUITE_P(Pictures, FigureMarksTest, testing::ValuesIn(kMarks),
                          [](const testing::TestParamInfo<Marks> &p) { return std::string(p.param.name); });
 
-// Read row by row with the shading and the gaps taken out, the face's strokes
-// are the program text itself, starting from its first line.
-TEST(PicturesGirlFace, StrokesReadAsProgramText) {
-  std::string strokes;
-  for (const char c : measure::capture(printGirlFace)) {
-    if (c != ' ' && c != '\n' && c != '#' && c != '@') {
-      strokes.push_back(c);
-    }
+// The program on her top, a line of it to a row, as it is drawn.
+const char *const kGirlFaceProgram[] = {
+    "#include<iostream>",
+    "int main(){std::cout<<\"<3\\n\";}",
+};
+
+// Whatever else the picture draws, the program is there whole and in order:
+// each of its lines in the row under the one before.
+TEST(PicturesGirlFace, ProgramStandsWholeInConsecutiveRows) {
+  const std::vector<std::string> rows = measure::splitLines(measure::capture(printGirlFace));
+  std::size_t row = 0;
+  while (row < rows.size() && rows[row].find(kGirlFaceProgram[0]) == std::string::npos) {
+    ++row;
   }
-  EXPECT_EQ(strokes.rfind("include<iostream>intmain(){", 0), 0u) << strokes.substr(0, 40);
-  EXPECT_NE(strokes.find("std::cout<<"), std::string::npos);
-  EXPECT_NE(strokes.find("'\\n'"), std::string::npos);
+  ASSERT_LT(row, rows.size()) << "no row holds " << kGirlFaceProgram[0];
+  for (const char *line : kGirlFaceProgram) {
+    ASSERT_LT(row, rows.size()) << "the picture ends before " << line;
+    EXPECT_NE(rows[row].find(line), std::string::npos) << "row " << row << " is " << rows[row];
+    ++row;
+  }
+}
+
+// The face is drawn only with what a program's text can hold: printable
+// ASCII, no tabs.
+TEST(PicturesGirlFace, DrawnInPrintableAscii) {
+  for (const char c : measure::capture(printGirlFace)) {
+    EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+  }
 }
 
 TEST(FigurePictures, BoySloganIsDrawnInsideTheFigure) {

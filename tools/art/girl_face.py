@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""The girl's face (kGirlFace): a front view framed by long hair parted in
-the middle, above her top.  The hair is "#" with "@" strands and falls to
-her shoulders in two locks a side; brows, eyes, nose, lips, the line of her
-cheeks, jaw and chin, her neck and shoulders are "@" and "#" on blank skin.
-Every other mark is a small program's text, once, in reading order: a whole
-line of C++ to a row, broken only between tokens, centred under her chin and
-wider row by row between the shoulder lines, so the program is her top.
+"""The girl's face (kGirlFace): a front view with long hair parted on one
+side.  A fringe sweeps from the parting across her forehead; on the left the
+hair falls past her cheek and over her shoulder, on the right it is tucked
+behind her ear.  Brows, lidded eyes, nose, lips, jaw, neck and shoulders are
+fine strokes on blank skin; "@" marks the pupils and "#" the shadow between
+her hair and neck.  On her top, under a scooped neckline, is a small program
+that prints a heart, a line of it to a row.
 
 The picture is set by hand (a face this small needs every cell chosen); the
 script checks the measures the table must keep and prints the rows as C++
@@ -14,7 +14,6 @@ literals.
     /usr/bin/python3 tools/art/girl_face.py            # the rows as C++ literals
     /usr/bin/python3 tools/art/girl_face.py --plain    # the rows as they look
     /usr/bin/python3 tools/art/girl_face.py --write    # replace kGirlFace's rows
-    /usr/bin/python3 tools/art/girl_face.py --png F    # a preview, drawn as a terminal would
 """
 
 import sys
@@ -22,57 +21,53 @@ import sys
 from table import row_lines, write_rows
 
 ROWS, WIDTH = 30, 76
+# The program on her top, one row to a line.
 PROGRAM = r"""#include<iostream>
-int main(){for(float y=1.5f;y>-1.5f;y-=0.1f){for(float x=-1.5f;x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}"""
+int main(){std::cout<<"<3\n";}""".split("\n")
 
 ART = r"""
-                              #######  #######
-                         ####@@@####    ####@@@####
-                     ###@@@####              ####@@@###
-                  ###@@@###                      ###@@@###
-                 ##@@@###                          ###@@@##
-                 #@@###                              ###@@#
-                #@@###                                ###@@#
-               ##@### #                              # ###@##
-               #@@### #   #@@@@@@#        #@@@@@@#   # ###@@#
-              ##@###  # ##                        ## #  ###@##
-              #@@###  #  ##@@@@@##        ##@@@@@##  #  ###@@#
-             ##@###   #  # @@@@@ #        # @@@@@ #  #   ###@##
-             #@@###   #   # @@@ #          # @@@ #   #   ###@@#
-            ##@####   #                #             #   ####@##
-            #@@####   #                 #            #   ####@@#
-           ##@####    ##           #@  @##          ##    ####@##
-           #@@#####    ##                          ##    #####@@#
-          ##@######     ##        ##@# #@##       ##     ######@##
-          #@@#######     ###     ##@@@@@@@@##   ###     #######@@#
-         ##@#########      ##      ########    ##      #########@##
-         #@@####@#####      ####            ####      #####@####@@#
-         ##@####@@#####        ###        ###        #####@@####@##
-          #@@###  @@###      #   ##########   #      ###@@  ###@@#
-           ##@#    ##@#      #                #      #@##    #@##
-            ##         #######                #######         ##
-               #######       #include<iostream>       #######
-         ######         int main(){for(float y=1.5f;         ######
-    #####           y>-1.5f;y-=0.1f){for(float x=-1.5f;            #####
-####           x<1.5f;x+=0.05f){float a=x*x+y*y-1;std::cout<<           ####
-           ((a*a*a-x*x*y*y*y)<=0.0f?'*':' ');}std::cout<<'\n';}}
+                         _.-~~''''''''''''~~-._
+                      .-'  ,'/ ,.--''''''--..__`-._
+                    .'   ,' / \  `''--..__     `-. `-.
+                  /    /   /   \          ``--.   `.  `.
+                 /    /   /     `--..__        `.   \   \
+                /    /   /             `--.._    \   \   \
+               /    /   |                    `-.      |  |
+              |    |    |                       `.    |   |
+              |    |    |  .-~~~~-.      .-~~~-.  \   |   |
+              |         |   ,_.--._      _.--._,   |.-. | |
+              |         |   '. (@) .'   '. (@) .'  |   )| |
+              |         |     `-..-'      `-..-'   |  / | |
+              |         |             \            |-'  | |
+              |         |              )           |    | |
+              |         |           `--'          /      /
+              |         |\                       /     .'
+              |         | \      _.-'^'-._      /   _.'
+              |         |   `.  '-._____.-'   .'
+              |         | #   `-.          .-'
+              |         |  ##  | `-.____.-' |
+             |     |     |  ###|            |
+            |      |     |   ##|            |
+            |      )     |    #|            |
+            |      |     | _.-'\            /`--.._
+            |      |     |      `-.______.-'       ``--..__
+            |      |     |       #include<iostream>        `--._
+        _.-'|      \    /    int main(){std::cout<<"<3\n";}     `-._
+    _.-'    \         .'                                            `-.
+ _.-'        `.    .-'                                                 `-.
+'              `-'                                                        `.
 """.split("\n")[1:-1]
-
-
-def strokes(text):
-    """The text with the shading, the spaces and the line ends taken out."""
-    return "".join(c for c in text if c not in " #@\n")
 
 
 def check(out):
     assert len(out) == ROWS, len(out)
     assert max(len(r) for r in out) == WIDTH, max(len(r) for r in out)
-    assert not any("\t" in r for r in out)
-    # Every mark that is not shading is the program, whole and in order.
-    assert strokes("\n".join(out)) == strokes(PROGRAM), strokes("\n".join(out))
-    # A directive needs a line of its own, so the top still reads as C++.
-    include = PROGRAM.split("\n")[0]
-    assert any(strokes(r) == strokes(include) and include in r for r in out)
+    assert all(" " <= c <= "~" for r in out for c in r)
+    assert "#" in "".join(out) and "@" in "".join(out)
+    # The program is whole and in order: each line in the row under the last.
+    first = next(i for i, r in enumerate(out) if PROGRAM[0] in r)
+    for i, line in enumerate(PROGRAM):
+        assert line in out[first + i], (line, out[first + i])
 
 
 if __name__ == "__main__":
@@ -80,9 +75,6 @@ if __name__ == "__main__":
     check(out)
     if "--write" in sys.argv:
         write_rows("pictures/figures.cpp", "kGirlFace", out)
-    elif "--png" in sys.argv:
-        from cells import preview
-        preview(out, sys.argv[sys.argv.index("--png") + 1])
     elif "--plain" in sys.argv:
         print("\n".join(out))
     else:
