@@ -37,6 +37,3 @@ std::string attributeSequence(unsigned attribute, int scheme) {
   return sgr(foregroundCode(attribute), ownBackground ? 49 : backgroundCode(attribute));
 }
 
-std::string explicitAttributeSequence(unsigned attribute) {
-  return sgr(foregroundCode(attribute), backgroundCode(attribute));
-}

@@ -19,8 +19,4 @@ constexpr int kNoScheme = -1;
 // the bright 16-colour range when the intensity bit is set.
 std::string attributeSequence(unsigned attribute, int scheme);
 
-// The same with both colours explicit: for a window whose default colours
-// are not the scheme's.
-std::string explicitAttributeSequence(unsigned attribute);
-
 #endif

@@ -73,4 +73,55 @@ TEST(AttributeSequence, MapsWindowsBitsToSgr) {
   }
 }
 
+TEST(WindowColours, ChosenByWhatTheTerminalCanGiveBack) {
+  struct Case {
+    bool read;
+    bool throughScreen;
+    const char *term;
+    WindowColours how;
+  };
+  const Case cases[] = {
+      {true, false, "xterm-256color", WindowColours::Dynamic},
+      {true, true, "screen", WindowColours::ThroughScreen},
+      {false, false, "xterm-256color", WindowColours::Dynamic}, // it resets them (OSC 110/111)
+      {false, false, "tmux-256color", WindowColours::Dynamic},
+      {false, false, nullptr, WindowColours::Dynamic},
+      {false, false, "rxvt-unicode-256color", WindowColours::Painted},
+      {false, false, "linux", WindowColours::Painted},
+      {false, true, "screen", WindowColours::Painted},
+      {true, false, "rxvt-unicode", WindowColours::Dynamic}, // asked in its insecure mode
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(chooseWindowColours(c.read, c.throughScreen, c.term), c.how)
+        << c.read << c.throughScreen << (c.term != nullptr ? c.term : "(unset)");
+  }
+}
+
+TEST(WindowColours, PutBackExactlyWhatWasRead) {
+  EXPECT_EQ(windowColoursBack("rgb:0000/0000/0000", "rgb:ffff/ffff/dddd", WindowColours::Dynamic),
+            "\033]10;rgb:0000/0000/0000\033\\\033]11;rgb:ffff/ffff/dddd\033\\");
+  // Where nothing was read, the terminal's own defaults.
+  EXPECT_EQ(windowColoursBack("", "rgb:1/2/3", WindowColours::Dynamic), "\033]110\033\\\033]11;rgb:1/2/3\033\\");
+  // Screen hands the colours to its terminal, which it would not reset.
+  EXPECT_EQ(windowColoursBack("rgb:0/0/0", "rgb:f/f/f", WindowColours::ThroughScreen),
+            "\033P\033]10;rgb:0/0/0\007\033\\\033P\033]11;rgb:f/f/f\007\033\\");
+  // A painted window: the painted rest of the screen goes.
+  EXPECT_EQ(windowColoursBack("", "", WindowColours::Painted), "\033[0m\033[J");
+}
+
+TEST(WindowColours, ThroughScreenTheTerminalItselfIsAskedAndAnswersLast) {
+  EXPECT_EQ(colourQueries(WindowColours::ThroughScreen),
+            "\033P\033]10;?\007\033\\\033P\033]11;?\007\033\\\033P\033[c\033\\");
+  EXPECT_EQ(colourQueries(WindowColours::Dynamic), "\033]10;?\033\\\033]11;?\033\\\033[c");
+}
+
+TEST(WindowColours, APaintedSchemeUsesTheConsolePaletteExplicitly) {
+  // Aqua 3a96dd is xterm colour 68, bright white f2f2f2 colour 255, bright
+  // cyan 61d6d6 colour 80: the highlight stays apart from the scheme.
+  EXPECT_EQ(schemeSequence(3, 15, WindowColours::Painted), "\033[38;5;255;48;5;68m\033[J");
+  EXPECT_EQ(paintedAttributeSequence(0x3B), "\033[38;5;80;48;5;68m");
+  EXPECT_EQ(schemeSequence(3, 15, WindowColours::ThroughScreen),
+            "\033P\033]11;rgb:3a/96/dd\007\033\\\033P\033]10;rgb:f2/f2/f2\007\033\\\033[39;49m");
+}
+
 } // namespace

@@ -291,7 +291,7 @@ void platformSetTextAttribute(unsigned short attribute) {
   }
   noteColoursChanged(ColoursChanged::Text);
   const std::string sequence = windowColours == WindowColours::Painted && scheme != kNoScheme
-                                   ? explicitAttributeSequence(attribute)
+                                   ? paintedAttributeSequence(attribute)
                                    : attributeSequence(attribute, scheme);
   std::cout << sequence;
   setColoursAgain(schemeShown.c_str(), sequence.c_str());

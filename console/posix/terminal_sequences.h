@@ -41,6 +41,11 @@ WindowColours chooseWindowColours(bool read, bool throughScreen, const char *ter
 // plain text use it.
 std::string schemeSequence(int background, int foreground, WindowColours how = WindowColours::Dynamic);
 
+// A text attribute in a painted window: both colours explicit, and the
+// console's own palette (its nearest in the 256 colours terminals have),
+// as the window's default colours are not the scheme's.
+std::string paintedAttributeSequence(unsigned attribute);
+
 // What gives the window its own colours back, given the colours read
 // ("rgb:..."; empty where none was read).
 std::string windowColoursBack(const std::string &foreground, const std::string &background, WindowColours how);
