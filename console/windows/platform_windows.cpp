@@ -9,6 +9,9 @@
 
 #include "console/console_platform.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -95,6 +98,14 @@ void platformPrepareStreams(ColourWish wish) {
   coloursAsText = wish == ColourWish::Always && !console;
   output = new (outputStorage) ConsoleOutputBuf(handle, console ? kConsoleUtf16 : kGbkCodePage);
   std::cout.rdbuf(output);
+  // Redirected input is read as the bytes it holds, as on other systems:
+  // in text mode a 0x1A byte would end it.  Lines ended by "\r\n" still
+  // read as lines: the "\r" is a blank before a number and part of the
+  // dropped rest after it.  A console keeps text mode, where Ctrl-Z and
+  // Enter end input as its users expect.
+  if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
+    _setmode(_fileno(stdin), _O_BINARY);
+  }
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
     startAttribute = info.wAttributes;
