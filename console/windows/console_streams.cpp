@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "console/windows/console_attributes.h"
+
 std::size_t wholeCharactersLength(const char *bytes, std::size_t size) {
   std::size_t start = size;
   for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
@@ -37,6 +39,7 @@ ConsoleOutputBuf::int_type ConsoleOutputBuf::overflow(int_type c) {
 int ConsoleOutputBuf::sync() { return writeOut() ? 0 : -1; }
 
 bool ConsoleOutputBuf::writeWide(int count) {
+  const ConsoleHold hold;
   const wchar_t *text = wide_;
   while (count > 0) {
     DWORD written = 0;

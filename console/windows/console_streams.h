@@ -4,16 +4,10 @@
 // The stream buffer under std::cout on Windows.  The program's text is
 // UTF-8; it leaves in whole characters only, converted where it leaves.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <cstddef>
 #include <streambuf>
+
+#include "console/windows/win32.h"
 
 // A console takes UTF-16 (code page 1200) through WriteConsoleW.
 const UINT kConsoleUtf16 = 1200;

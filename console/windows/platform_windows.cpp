@@ -23,6 +23,7 @@
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
 #include "console/line_key.h"
+#include "console/windows/console_attributes.h"
 #include "console/windows/console_streams.h"
 
 namespace {
@@ -35,13 +36,10 @@ bool coloursOn = true;
 // Colours asked for into a file or a pipe: written as SGR sequences, the
 // way they reach a terminal ("less -R").
 bool coloursAsText = false;
+bool sequencesWritten = false;
+// Colours on a console: its attributes, given back at the end.
+bool consoleColoursOn = false;
 int scheme = kNoScheme;
-// The console's attribute when the program started, and whether a scheme
-// has been set since: until then the window's background is its own, and
-// the text attribute goes back to this one at the end.
-WORD startAttribute = 0x07;
-bool schemeSet = false;
-bool attributeChanged = false;
 
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -106,9 +104,9 @@ void platformPrepareStreams(ColourWish wish) {
   if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
     _setmode(_fileno(stdin), _O_BINARY);
   }
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
-    startAttribute = info.wAttributes;
+  consoleColoursOn = coloursOn && console;
+  if (consoleColoursOn) {
+    prepareConsoleAttributes(handle);
   }
 }
 
@@ -134,44 +132,26 @@ const char *platformStreamError() {
 }
 
 void platformSetTextAttribute(unsigned short attribute) {
-  if (!coloursOn) {
-    return;
-  }
-  attributeChanged = true;
   if (coloursAsText) {
+    sequencesWritten = true;
     std::cout << attributeSequence(attribute, scheme);
-    return;
+  } else if (consoleColoursOn) {
+    // Text still buffered was written in the old colours.
+    std::cout.flush();
+    useTextAttribute(attribute);
   }
-  // Text still buffered was written in the old colours.
-  std::cout.flush();
-  if (!schemeSet) {
-    attribute = static_cast<unsigned short>((startAttribute & 0xF0u) | (attribute & 0x0Fu));
-  }
-  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
 void platformSetScheme(int background, int foreground) {
-  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!coloursOn || !isScheme(background, foreground)) {
     return;
   }
   scheme = background * 16 + foreground;
-  if (!isConsole(handle)) {
-    return;
+  if (consoleColoursOn) {
+    // Text still buffered was written in the old colours.
+    std::cout.flush();
+    useScheme(static_cast<WORD>(scheme));
   }
-  // Text still buffered was written in the old colours.
-  std::cout.flush();
-  // What "color" does, without starting a command interpreter: every cell
-  // of the screen buffer takes the scheme, and so does text written after.
-  const auto attribute = static_cast<WORD>(background * 16 + foreground);
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
-    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD filled = 0;
-    FillConsoleOutputAttribute(handle, attribute, cells, COORD{0, 0}, &filled);
-  }
-  SetConsoleTextAttribute(handle, attribute);
-  schemeSet = true;
 }
 
 // The console echoes keys only while a line is being read, never while the
@@ -218,15 +198,14 @@ int platformReadKey() {
   }
 }
 
-// The console keeps the last scheme, as the color command leaves it.  A
-// window that was never recoloured gets its text attribute back.
+// Everything drawn reaches the screen in the colours it was drawn in;
+// then the console gets its own colours back.
 void platformEnd() {
-  if (coloursAsText && attributeChanged) {
+  if (sequencesWritten) {
     std::cout << "\033[0m";
-    return;
   }
-  if (attributeChanged && !schemeSet) {
-    std::cout.flush();
-    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), startAttribute);
+  std::cout.flush();
+  if (consoleColoursOn) {
+    giveConsoleBack();
   }
 }
