@@ -1,5 +1,6 @@
-// The Windows stream buffer on its own, run under Wine: text split between
-// two fills of the buffer leaves in whole characters.
+// Parts of the Windows console on their own, run under Wine: text split
+// between two fills of the stream buffer leaves in whole characters, and
+// the colours each cell gets back at the end.
 
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "console/windows/console_attributes.h"
 #include "console/windows/console_streams.h"
 
 namespace {
@@ -90,15 +92,49 @@ void charactersAcrossFillsComeOutWhole() {
   DeleteFileW(path);
 }
 
+std::string hex(WORD attribute) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", attribute);
+  return text;
+}
+
+// Scheme 5f (bright white on purple) given back to a console that started
+// dark yellow on dark grey.  The console marks the halves of a
+// double-width character in the bits above the colours.
+void cellsGetTheirColoursBack() {
+  const WORD scheme = 0x5F;
+  const struct {
+    WORD cell;
+    WORD start;
+    WORD expected;
+    const char *what;
+  } cases[] = {
+      {0x5F, 0x86, 0x86, "text in the scheme's colours takes the starting ones"},
+      {0x5B, 0x86, 0x8B, "a picture on the scheme's background keeps its colour"},
+      {0x50, 0x86, 0x80, "black on the scheme's background stays black"},
+      {0x0C, 0x86, 0x0C, "a picture on its own background is left alone"},
+      {0x3F, 0x86, 0x3F, "another scheme's colours are left alone"},
+      {0x015F, 0x86, 0x0186, "the leading half of a wide character stays marked"},
+      {0x025B, 0x86, 0x028B, "the trailing half of a wide character stays marked"},
+      {0x5F, 0x4086, 0x86, "only colours are given back to cells"},
+  };
+  for (const auto &c : cases) {
+    const WORD got = givenBackAttribute(c.cell, scheme, c.start);
+    expect(got == c.expected, std::string("givenBackAttribute: ") + c.what + ": " + hex(c.cell) + " became " +
+                                  hex(got) + ", not " + hex(c.expected));
+  }
+}
+
 } // namespace
 
 int main() {
   splitterCutsBeforeUnfinishedCharacters();
   charactersAcrossFillsComeOutWhole();
+  cellsGetTheirColoursBack();
   if (failures != 0) {
-    std::fprintf(stderr, "%d stream check(s) failed\n", failures);
+    std::fprintf(stderr, "%d console check(s) failed\n", failures);
     return 1;
   }
-  std::printf("ok   stream buffer: characters of 1 to 4 bytes across buffer fills\n");
+  std::printf("ok   console parts: characters of 1 to 4 bytes across buffer fills, the colours given back\n");
   return 0;
 }
