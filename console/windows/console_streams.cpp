@@ -4,6 +4,24 @@
 
 #include "console/windows/console_attributes.h"
 
+namespace {
+
+// Hands the units to `write` until it has taken them all.  The system's
+// error code when it fails, 0 when all were written.
+template <typename Unit, typename Write> DWORD writeAll(const Unit *data, int count, Write write) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (!write(data, static_cast<DWORD>(count), &written) || written == 0) {
+      return GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+    }
+    data += written;
+    count -= static_cast<int>(written);
+  }
+  return 0;
+}
+
+} // namespace
+
 std::size_t wholeCharactersLength(const char *bytes, std::size_t size) {
   std::size_t start = size;
   for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
@@ -38,34 +56,6 @@ ConsoleOutputBuf::int_type ConsoleOutputBuf::overflow(int_type c) {
 
 int ConsoleOutputBuf::sync() { return writeOut() ? 0 : -1; }
 
-bool ConsoleOutputBuf::writeWide(int count) {
-  const ConsoleHold hold;
-  const wchar_t *text = wide_;
-  while (count > 0) {
-    DWORD written = 0;
-    if (WriteConsoleW(handle_, text, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
-      error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
-      return false;
-    }
-    text += written;
-    count -= static_cast<int>(written);
-  }
-  return true;
-}
-
-bool ConsoleOutputBuf::writeBytes(const char *data, int count) {
-  while (count > 0) {
-    DWORD written = 0;
-    if (WriteFile(handle_, data, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
-      error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
-      return false;
-    }
-    data += written;
-    count -= static_cast<int>(written);
-  }
-  return true;
-}
-
 // Converts and writes all whole characters; an unfinished one stays at the
 // front of the buffer and joins the next write.
 bool ConsoleOutputBuf::writeOut() {
@@ -74,11 +64,16 @@ bool ConsoleOutputBuf::writeOut() {
   if (error_ == 0 && whole > 0) {
     const int wideCount = MultiByteToWideChar(CP_UTF8, 0, bytes_, static_cast<int>(whole), wide_, kSize);
     if (codePage_ == kConsoleUtf16) {
-      writeWide(wideCount);
+      const ConsoleHold hold;
+      error_ = writeAll(wide_, wideCount, [this](const wchar_t *text, DWORD size, DWORD *written) {
+        return WriteConsoleW(handle_, text, size, written, nullptr) != 0;
+      });
     } else {
       const int count =
           WideCharToMultiByte(codePage_, 0, wide_, wideCount, narrow_, sizeof narrow_, nullptr, nullptr);
-      writeBytes(narrow_, count);
+      error_ = writeAll(narrow_, count, [this](const char *bytes, DWORD size, DWORD *written) {
+        return WriteFile(handle_, bytes, size, written, nullptr) != 0;
+      });
     }
   }
   const std::size_t rest = pending - whole;

@@ -35,8 +35,6 @@ protected:
   int sync() override;
 
 private:
-  bool writeWide(int count);
-  bool writeBytes(const char *data, int count);
   bool writeOut();
 
   HANDLE handle_;

@@ -70,22 +70,10 @@ std::wstring cursorRow() {
   return row;
 }
 
-// Waits until the row of the cursor holds `text`.
-bool waitForCursorRow(const wchar_t *text) {
+// Waits until `text` is in the cursor's row, or anywhere on the screen.
+bool waitFor(const wchar_t *text, bool inCursorRow = true) {
   for (DWORD waited = 0; waited < kStepMs; waited += 50) {
-    if (cursorRow().find(text) != std::wstring::npos) {
-      return true;
-    }
-    Sleep(50);
-  }
-  report(false, "waited in vain for \"" + narrow(text) + "\"; the cursor's row: \"" + narrow(cursorRow()) + "\"");
-  return false;
-}
-
-// Waits until `text` is on the screen.
-bool waitForScreen(const wchar_t *text) {
-  for (DWORD waited = 0; waited < kStepMs; waited += 50) {
-    if (screenText().find(text) != std::wstring::npos) {
+    if ((inCursorRow ? cursorRow() : screenText()).find(text) != std::wstring::npos) {
       return true;
     }
     Sleep(50);
@@ -216,16 +204,30 @@ void entryOnTheCommandLine(const std::wstring &viewer) {
   checkGivenBack("after vellumorascopia.exe 9", 0);
 }
 
+// Starts the menu and chooses the heart.  False, the viewer ended, when its
+// pause does not come.
+bool reachThePause(const std::wstring &viewer, PROCESS_INFORMATION &process) {
+  process = startViewer(viewer, L"");
+  if (waitFor(L"Please choose:")) {
+    typeLine(L"9");
+    if (waitFor(L"Press ANY key")) {
+      return true;
+    }
+  }
+  finish(process);
+  return false;
+}
+
+// The scheme's colours, as the cells of `text` have them.
+WORD schemeOf(const wchar_t *text) {
+  const std::basic_string<WORD> cells = attributesOf(text);
+  return cells.empty() ? 0 : static_cast<WORD>(cells[0] & 0xFF);
+}
+
 // The heart, a pause that Shift alone does not end, then the exit.
 void menuEndingWithTheExit(const std::wstring &viewer) {
-  PROCESS_INFORMATION process = startViewer(viewer, L"");
-  if (!waitForCursorRow(L"Please choose:")) {
-    finish(process);
-    return;
-  }
-  typeLine(L"9");
-  if (!waitForCursorRow(L"Press ANY key")) {
-    finish(process);
+  PROCESS_INFORMATION process{};
+  if (!reachThePause(viewer, process)) {
     return;
   }
   // Shift goes down before the letter it shifts; the letter, not Shift,
@@ -238,12 +240,11 @@ void menuEndingWithTheExit(const std::wstring &viewer) {
   press('X', L'X', true, SHIFT_PRESSED);
   press('X', L'X', false, SHIFT_PRESSED);
   press(VK_SHIFT, 0, false);
-  if (waitForCursorRow(L"Please choose:")) {
+  if (waitFor(L"Please choose:")) {
     typeLine(L"24");
-    waitForScreen(L"Thank you!");
+    waitFor(L"Thank you!", false);
   }
-  const std::basic_string<WORD> prompt = attributesOf(L"Please choose:");
-  const WORD scheme = prompt.empty() ? 0 : static_cast<WORD>(prompt[0] & 0xFF);
+  const WORD scheme = schemeOf(L"Please choose:");
   typeLine(L"");
   const long status = finish(process);
   report(status == 0, "the menu ended by entry 24 exited with " + std::to_string(status));
@@ -261,18 +262,11 @@ BOOL WINAPI outliveCtrlC(DWORD) { return TRUE; }
 
 // Ctrl-C at the pause ends the viewer, which gives the console back first.
 void ctrlCAtThePause(const std::wstring &viewer) {
-  PROCESS_INFORMATION process = startViewer(viewer, L"");
-  if (!waitForCursorRow(L"Please choose:")) {
-    finish(process);
+  PROCESS_INFORMATION process{};
+  if (!reachThePause(viewer, process)) {
     return;
   }
-  typeLine(L"9");
-  if (!waitForCursorRow(L"Press ANY key")) {
-    finish(process);
-    return;
-  }
-  const std::basic_string<WORD> prompt = attributesOf(L"Press ANY key");
-  const WORD scheme = prompt.empty() ? 0 : static_cast<WORD>(prompt[0] & 0xFF);
+  const WORD scheme = schemeOf(L"Press ANY key");
   SetConsoleCtrlHandler(outliveCtrlC, TRUE);
   GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
   const long status = finish(process);
