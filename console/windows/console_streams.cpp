@@ -69,8 +69,7 @@ bool ConsoleOutputBuf::writeOut() {
         return WriteConsoleW(handle_, text, size, written, nullptr) != 0;
       });
     } else {
-      const int count =
-          WideCharToMultiByte(codePage_, 0, wide_, wideCount, narrow_, sizeof narrow_, nullptr, nullptr);
+      const int count = WideCharToMultiByte(codePage_, 0, wide_, wideCount, narrow_, sizeof narrow_, nullptr, nullptr);
       error_ = writeAll(narrow_, count, [this](const char *bytes, DWORD size, DWORD *written) {
         return WriteFile(handle_, bytes, size, written, nullptr) != 0;
       });

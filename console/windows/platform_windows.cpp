@@ -20,9 +20,9 @@
 #include <iostream>
 #include <new>
 
+#include "console/line_key.h"
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
-#include "console/line_key.h"
 #include "console/windows/console_attributes.h"
 #include "console/windows/console_streams.h"
 

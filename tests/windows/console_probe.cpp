@@ -192,8 +192,8 @@ void checkGivenBack(const std::string &after, WORD scheme) {
                                     (cells.empty() ? " (not found)" : "; its first cell: " + hex(cells[0])));
   if (scheme != 0) {
     const std::size_t left = cellsOnBackground(scheme);
-    report(left == 0, after + ": " + std::to_string(left) + " cell(s) still on the background of scheme " +
-                          hex(scheme));
+    report(left == 0,
+           after + ": " + std::to_string(left) + " cell(s) still on the background of scheme " + hex(scheme));
   }
 }
 
@@ -253,9 +253,9 @@ void menuEndingWithTheExit(const std::wstring &viewer) {
   // pictures do on a terminal whose own colours came back.
   const std::basic_string<WORD> farewell = attributesOf(L"Thank you!");
   const WORD highlight = static_cast<WORD>((kStart & 0xF0) | 0x0B);
-  report(allAre(farewell, highlight), "after entry 24: the farewell is bright cyan on the starting background " +
-                                          hex(highlight) +
-                                          (farewell.empty() ? " (not found)" : "; its first cell: " + hex(farewell[0])));
+  report(allAre(farewell, highlight),
+         "after entry 24: the farewell is bright cyan on the starting background " + hex(highlight) +
+             (farewell.empty() ? " (not found)" : "; its first cell: " + hex(farewell[0])));
 }
 
 BOOL WINAPI outliveCtrlC(DWORD) { return TRUE; }

@@ -24,8 +24,8 @@ void expect(bool ok, const std::string &what) {
 
 // One character of each UTF-8 length; the 4-byte ones are surrogate pairs
 // in UTF-16.
-const char *const kCharacters[] = {"a", "\xC3\xA9" /* é */, "\xE4\xB8\xAD" /* 中 */,
-                                   "\xF0\x9F\x98\x80" /* U+1F600 */, "\xF0\xA0\x80\x80" /* U+20000 */};
+const char *const kCharacters[] = {"a", "\xC3\xA9" /* é */, "\xE4\xB8\xAD" /* 中 */, "\xF0\x9F\x98\x80" /* U+1F600 */,
+                                   "\xF0\xA0\x80\x80" /* U+20000 */};
 
 // A buffer that ends inside a character is cut before it; one that ends
 // with a whole character is taken whole.
@@ -85,8 +85,8 @@ void charactersAcrossFillsComeOutWhole() {
       }
       expect(written == text, "\"" + std::string(character) + "\" cut after " + std::to_string(cut) +
                                   " bytes: the output differs from byte " + std::to_string(differs) + " on (" +
-                                  std::to_string(written.size()) + " bytes written of " +
-                                  std::to_string(text.size()) + ")");
+                                  std::to_string(written.size()) + " bytes written of " + std::to_string(text.size()) +
+                                  ")");
     }
   }
   DeleteFileW(path);
