@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "console/windows/win32.h"
 
@@ -84,16 +85,16 @@ bool waitFor(const wchar_t *text, bool inCursorRow = true) {
 
 // The attribute of each cell of the last `text` on the screen, empty when
 // it is not there.
-std::basic_string<WORD> attributesOf(const wchar_t *text) {
+std::vector<WORD> attributesOf(const wchar_t *text) {
   const std::wstring all = screenText();
   const std::size_t at = all.rfind(text);
   if (at == std::wstring::npos) {
     return {};
   }
   const SHORT width = screen().dwSize.X;
-  std::basic_string<WORD> attributes(std::wcslen(text), 0);
+  std::vector<WORD> attributes(std::wcslen(text), 0);
   DWORD read = 0;
-  ReadConsoleOutputAttribute(out, &attributes[0], static_cast<DWORD>(attributes.size()),
+  ReadConsoleOutputAttribute(out, attributes.data(), static_cast<DWORD>(attributes.size()),
                              COORD{static_cast<SHORT>(at % static_cast<std::size_t>(width)),
                                    static_cast<SHORT>(at / static_cast<std::size_t>(width))},
                              &read);
@@ -101,7 +102,7 @@ std::basic_string<WORD> attributesOf(const wchar_t *text) {
   return attributes;
 }
 
-bool allAre(const std::basic_string<WORD> &attributes, WORD expected) {
+bool allAre(const std::vector<WORD> &attributes, WORD expected) {
   for (WORD attribute : attributes) {
     if ((attribute & 0xFF) != expected) {
       return false;
@@ -113,9 +114,9 @@ bool allAre(const std::basic_string<WORD> &attributes, WORD expected) {
 // How many cells of the whole screen buffer have this background.
 std::size_t cellsOnBackground(WORD background) {
   const CONSOLE_SCREEN_BUFFER_INFO info = screen();
-  std::basic_string<WORD> cells(static_cast<std::size_t>(info.dwSize.X) * static_cast<std::size_t>(info.dwSize.Y), 0);
+  std::vector<WORD> cells(static_cast<std::size_t>(info.dwSize.X) * static_cast<std::size_t>(info.dwSize.Y), 0);
   DWORD read = 0;
-  ReadConsoleOutputAttribute(out, &cells[0], static_cast<DWORD>(cells.size()), COORD{0, 0}, &read);
+  ReadConsoleOutputAttribute(out, cells.data(), static_cast<DWORD>(cells.size()), COORD{0, 0}, &read);
   std::size_t count = 0;
   for (DWORD i = 0; i < read; ++i) {
     if ((cells[i] & 0xF0) == (background & 0xF0)) {
@@ -187,7 +188,7 @@ void checkGivenBack(const std::string &after, WORD scheme) {
   WriteConsoleW(out, L"\n", 1, &written, nullptr);
   WriteConsoleW(out, line, static_cast<DWORD>(std::wcslen(line)), &written, nullptr);
   WriteConsoleW(out, L"\n", 1, &written, nullptr);
-  const std::basic_string<WORD> cells = attributesOf(line);
+  const std::vector<WORD> cells = attributesOf(line);
   report(allAre(cells, kStart), after + ": a line written after it has the starting attribute " + hex(kStart) +
                                     (cells.empty() ? " (not found)" : "; its first cell: " + hex(cells[0])));
   if (scheme != 0) {
@@ -220,7 +221,7 @@ bool reachThePause(const std::wstring &viewer, PROCESS_INFORMATION &process) {
 
 // The scheme's colours, as the cells of `text` have them.
 WORD schemeOf(const wchar_t *text) {
-  const std::basic_string<WORD> cells = attributesOf(text);
+  const std::vector<WORD> cells = attributesOf(text);
   return cells.empty() ? 0 : static_cast<WORD>(cells[0] & 0xFF);
 }
 
@@ -251,7 +252,7 @@ void menuEndingWithTheExit(const std::wstring &viewer) {
   checkGivenBack("after entry 24", scheme);
   // The farewell keeps its highlight on the starting background, as the
   // pictures do on a terminal whose own colours came back.
-  const std::basic_string<WORD> farewell = attributesOf(L"Thank you!");
+  const std::vector<WORD> farewell = attributesOf(L"Thank you!");
   const WORD highlight = static_cast<WORD>((kStart & 0xF0) | 0x0B);
   report(allAre(farewell, highlight),
          "after entry 24: the farewell is bright cyan on the starting background " + hex(highlight) +
