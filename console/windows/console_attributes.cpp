@@ -16,6 +16,9 @@ WORD scheme = 0;
 bool attributeChanged = false;
 bool givenBack = false;
 
+// Cells read and written back at a time.
+const DWORD kChunk = 4096;
+
 // How long an ending event waits for a write in progress (one screen,
 // unless the console's output is paused) before giving the console back.
 const DWORD kLongestEndingWait = 2000;
@@ -43,9 +46,9 @@ void giveCellsBack() {
   }
   const DWORD width = static_cast<DWORD>(info.dwSize.X);
   const DWORD cells = width * static_cast<DWORD>(info.dwSize.Y);
-  WORD chunk[4096];
+  WORD chunk[kChunk];
   for (DWORD first = 0; first < cells;) {
-    const DWORD wanted = cells - first < 4096 ? cells - first : 4096;
+    const DWORD wanted = cells - first < kChunk ? cells - first : kChunk;
     const COORD at{static_cast<SHORT>(first % width), static_cast<SHORT>(first / width)};
     DWORD read = 0;
     if (ReadConsoleOutputAttribute(console, chunk, wanted, at, &read) == 0 || read == 0) {
