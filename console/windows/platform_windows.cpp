@@ -9,13 +9,8 @@
 
 #include "console/console_platform.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -24,11 +19,12 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <streambuf>
 
+#include "console/line_key.h"
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
-#include "console/line_key.h"
+#include "console/windows/console_attributes.h"
+#include "console/windows/console_streams.h"
 
 namespace {
 
@@ -40,129 +36,20 @@ bool coloursOn = true;
 // Colours asked for into a file or a pipe: written as SGR sequences, the
 // way they reach a terminal ("less -R").
 bool coloursAsText = false;
+bool sequencesWritten = false;
+// Colours on a console: its attributes, given back at the end.
+bool consoleColoursOn = false;
 int scheme = kNoScheme;
-// The console's attribute when the program started, and whether a scheme
-// has been set since: until then the window's background is its own, and
-// the text attribute goes back to this one at the end.
-WORD startAttribute = 0x07;
-bool schemeSet = false;
-bool attributeChanged = false;
 
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-// The length of the longest prefix made of whole UTF-8 characters: at most
-// the last three bytes, a character whose rest has not been written yet,
-// are left over.
-std::size_t wholeCharactersLength(const char *bytes, std::size_t size) {
-  std::size_t start = size;
-  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
-    const auto c = static_cast<unsigned char>(bytes[size - back]);
-    if ((c & 0xC0) != 0x80) {
-      start = size - back;
-      break;
-    }
-  }
-  if (start == size) {
-    return size;
-  }
-  const auto lead = static_cast<unsigned char>(bytes[start]);
-  const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return size - start >= needed ? size : start;
-}
-
-// Under std::cout: collects the UTF-8 text and hands it on, whole
-// characters only, when the stream is flushed: as UTF-16 to a console, as
-// code page 936 bytes to a file or a pipe.  A write that fails drops all
-// output from then on.
-class WindowsOutputBuf : public std::streambuf {
-public:
-  WindowsOutputBuf(HANDLE handle, bool console) : handle_(handle), console_(console) {
-    setp(bytes_, bytes_ + kSize);
-  }
-
-  DWORD error() const { return error_; }
-
-protected:
-  int_type overflow(int_type c) override {
-    if (!writeOut()) {
-      return traits_type::eof();
-    }
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-
-  int sync() override { return writeOut() ? 0 : -1; }
-
-private:
-  static const int kSize = 16384;
-
-  bool writeWide(int count) {
-    const wchar_t *text = wide_;
-    while (count > 0) {
-      DWORD written = 0;
-      if (WriteConsoleW(handle_, text, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
-        error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
-        return false;
-      }
-      text += written;
-      count -= static_cast<int>(written);
-    }
-    return true;
-  }
-
-  bool writeBytes(const char *data, int count) {
-    while (count > 0) {
-      DWORD written = 0;
-      if (WriteFile(handle_, data, static_cast<DWORD>(count), &written, nullptr) == 0 || written == 0) {
-        error_ = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
-        return false;
-      }
-      data += written;
-      count -= static_cast<int>(written);
-    }
-    return true;
-  }
-
-  // Converts and writes all whole characters; an unfinished one stays at
-  // the front of the buffer and joins the next write.
-  bool writeOut() {
-    const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-    const std::size_t whole = error_ == 0 ? wholeCharactersLength(bytes_, pending) : pending;
-    if (error_ == 0 && whole > 0) {
-      const int wideCount = MultiByteToWideChar(CP_UTF8, 0, bytes_, static_cast<int>(whole), wide_, kSize);
-      if (console_) {
-        writeWide(wideCount);
-      } else {
-        const int count =
-            WideCharToMultiByte(kGbkCodePage, 0, wide_, wideCount, narrow_, sizeof narrow_, nullptr, nullptr);
-        writeBytes(narrow_, count);
-      }
-    }
-    const std::size_t rest = pending - whole;
-    std::memmove(bytes_, bytes_ + whole, rest);
-    setp(bytes_, bytes_ + kSize);
-    pbump(static_cast<int>(rest));
-    return error_ == 0;
-  }
-
-  HANDLE handle_;
-  bool console_;
-  DWORD error_ = 0;
-  char bytes_[kSize];
-  wchar_t wide_[kSize];
-  char narrow_[2 * kSize];
-};
-
 // Lives until the very end: std::cout is flushed after static objects are
 // destroyed, so the buffer under it must never be.
-alignas(WindowsOutputBuf) unsigned char outputStorage[sizeof(WindowsOutputBuf)];
-WindowsOutputBuf *output = nullptr;
+alignas(ConsoleOutputBuf) unsigned char outputStorage[sizeof(ConsoleOutputBuf)];
+ConsoleOutputBuf *output = nullptr;
 // A console read that failed at the pause.
 DWORD inputError = 0;
 
@@ -207,11 +94,19 @@ void platformPrepareStreams(ColourWish wish) {
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   const bool console = isConsole(handle);
   coloursAsText = wish == ColourWish::Always && !console;
-  output = new (outputStorage) WindowsOutputBuf(handle, console);
+  output = new (outputStorage) ConsoleOutputBuf(handle, console ? kConsoleUtf16 : kGbkCodePage);
   std::cout.rdbuf(output);
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
-    startAttribute = info.wAttributes;
+  // Redirected input is read as the bytes it holds, as on other systems:
+  // in text mode a 0x1A byte would end it.  Lines ended by "\r\n" still
+  // read as lines: the "\r" is a blank before a number and part of the
+  // dropped rest after it.  A console keeps text mode, where Ctrl-Z and
+  // Enter end input as its users expect.
+  if (!isConsole(GetStdHandle(STD_INPUT_HANDLE))) {
+    _setmode(_fileno(stdin), _O_BINARY);
+  }
+  consoleColoursOn = coloursOn && console;
+  if (consoleColoursOn) {
+    prepareConsoleAttributes(handle);
   }
 }
 
@@ -237,44 +132,26 @@ const char *platformStreamError() {
 }
 
 void platformSetTextAttribute(unsigned short attribute) {
-  if (!coloursOn) {
-    return;
-  }
-  attributeChanged = true;
   if (coloursAsText) {
+    sequencesWritten = true;
     std::cout << attributeSequence(attribute, scheme);
-    return;
+  } else if (consoleColoursOn) {
+    // Text still buffered was written in the old colours.
+    std::cout.flush();
+    useTextAttribute(attribute);
   }
-  // Text still buffered was written in the old colours.
-  std::cout.flush();
-  if (!schemeSet) {
-    attribute = static_cast<unsigned short>((startAttribute & 0xF0u) | (attribute & 0x0Fu));
-  }
-  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
 void platformSetScheme(int background, int foreground) {
-  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   if (!coloursOn || !isScheme(background, foreground)) {
     return;
   }
   scheme = background * 16 + foreground;
-  if (!isConsole(handle)) {
-    return;
+  if (consoleColoursOn) {
+    // Text still buffered was written in the old colours.
+    std::cout.flush();
+    useScheme(static_cast<WORD>(scheme));
   }
-  // Text still buffered was written in the old colours.
-  std::cout.flush();
-  // What "color" does, without starting a command interpreter: every cell
-  // of the screen buffer takes the scheme, and so does text written after.
-  const auto attribute = static_cast<WORD>(background * 16 + foreground);
-  CONSOLE_SCREEN_BUFFER_INFO info;
-  if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
-    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD filled = 0;
-    FillConsoleOutputAttribute(handle, attribute, cells, COORD{0, 0}, &filled);
-  }
-  SetConsoleTextAttribute(handle, attribute);
-  schemeSet = true;
 }
 
 // The console echoes keys only while a line is being read, never while the
@@ -321,15 +198,14 @@ int platformReadKey() {
   }
 }
 
-// The console keeps the last scheme, as the color command leaves it.  A
-// window that was never recoloured gets its text attribute back.
+// Everything drawn reaches the screen in the colours it was drawn in;
+// then the console gets its own colours back.
 void platformEnd() {
-  if (coloursAsText && attributeChanged) {
+  if (sequencesWritten) {
     std::cout << "\033[0m";
-    return;
   }
-  if (attributeChanged && !schemeSet) {
-    std::cout.flush();
-    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), startAttribute);
+  std::cout.flush();
+  if (consoleColoursOn) {
+    giveConsoleBack();
   }
 }

@@ -12,10 +12,12 @@ a pause once and leave nothing behind for the next prompt; entry 24 draws
 its farewell in the highlight colour, does not pause, and exits with status
 0 after Enter.  Another session ends with Ctrl-C at the pause.  A second session with NO_COLOR set shows
 no colour at all, and a third, in a locale whose console code page (437)
-has no Chinese, still shows the menu's Chinese.  Last, long_text.exe
+has no Chinese, still shows the menu's Chinese.  Then long_text.exe
 writes Chinese rows whose characters straddle the output buffer's fills.
+Last, console_probe.exe presses keys a terminal cannot send (Shift alone)
+and reads the console's colours back after the viewer ends.
 
-Usage: console_session.py WINDOWS_EXE POSIX_EXE LONG_TEXT_EXE
+Usage: console_session.py WINDOWS_EXE POSIX_EXE LONG_TEXT_EXE PROBE_EXE
 The environment must hold WINEPREFIX and LOCPATH (see wine_env.sh).
 """
 
@@ -24,6 +26,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 WAIT_SECONDS = 90
@@ -165,11 +168,11 @@ def menu_chinese(posix_exe, env):
     return runs
 
 
-def start(name, windows_exe, env, extra="", locale="zh_CN.UTF-8"):
+def start(name, windows_exe, env, extra="", locale="zh_CN.UTF-8", arguments=()):
     # timeout --foreground: the program stays in the terminal's foreground
     # process group, or its console reads would stop it (SIGTTIN).
     command = (f"env {extra} LANG={locale} LC_ALL={locale} "
-               f"timeout --foreground 300 wine {shlex.quote(windows_exe)}; "
+               f"timeout --foreground 300 wine {shlex.join([windows_exe, *arguments])}; "
                f"echo \"exit status $?\"; sleep 600")
     return Pane(name, command, env)
 
@@ -326,8 +329,23 @@ def walk_long_text(long_text_exe, env):
         pane.close()
 
 
+def walk_probe(probe_exe, windows_exe, env):
+    # The probe reports each check as a line of its results file.
+    with tempfile.TemporaryDirectory() as scratch:
+        results = os.path.join(scratch, "results")
+        pane = start("probe", probe_exe, env, "-u NO_COLOR", arguments=("Z:" + results, "Z:" + windows_exe))
+        try:
+            screen = pane.wait("exit status", lambda s: "exit status" in s)
+            lines = open(results, encoding="utf-8").read().splitlines() if os.path.exists(results) else []
+            failed = [line for line in lines if not line.startswith("ok")]
+            if failed or not lines or "exit status 0" not in screen:
+                raise Failure("\n".join(failed) if failed else f"console_probe.exe failed:\n{tail(screen)}")
+        finally:
+            pane.close()
+
+
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
     for name in ("WINEPREFIX", "LOCPATH"):
@@ -337,6 +355,7 @@ def main(argv):
     windows_exe = os.path.abspath(argv[1])
     posix_exe = os.path.abspath(argv[2])
     long_text_exe = os.path.abspath(argv[3])
+    probe_exe = os.path.abspath(argv[4])
     env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", WINEDEBUG="-all")
     env.pop("TMUX", None)
     failed = 0
@@ -344,7 +363,8 @@ def main(argv):
                        ("Ctrl-C at the pause", lambda: walk_ctrl_c_at_the_pause(windows_exe, env)),
                        ("NO_COLOR", lambda: walk_without_colour(windows_exe, env)),
                        ("code page 437, empty NO_COLOR", lambda: walk_on_western_console(windows_exe, posix_exe, env)),
-                       ("characters across buffer fills", lambda: walk_long_text(long_text_exe, env))):
+                       ("characters across buffer fills", lambda: walk_long_text(long_text_exe, env)),
+                       ("Shift alone, the colours given back", lambda: walk_probe(probe_exe, windows_exe, env))):
         try:
             walk()
             print(f"ok   console: {name}")

@@ -2,7 +2,8 @@
 # With standard input and output redirected, the Windows build writes
 # exactly the bytes of the POSIX build in a GBK locale: every scripted
 # session in tests/sessions gives the same output, nothing on standard
-# error, and exit status 0.  Output that cannot be written gives status 1.
+# error, and exit status 0, whatever bytes the input holds.  "\r\n" line
+# ends read as "\n" does.  Output that cannot be written gives status 1.
 # Usage: piped_sessions.sh POSIX_EXE WINDOWS_EXE STATE_DIR
 set -euo pipefail
 
@@ -51,6 +52,18 @@ for session in "$sessions"/*.in; do
     echo "ok   $name ($(wc -c <"$out/$name.windows") bytes)"
   fi
 done
+
+# Windows line ends: a session typed with "\r\n" draws what it draws
+# with "\n" alone (the choice, the pause's line, the exit).
+tr -d '\r' <"$sessions/crlf-line-ends.in" >"$out/lf-line-ends.in"
+env -u NO_COLOR timeout 300 wine "$windows_exe" <"$out/lf-line-ends.in" >"$out/lf-line-ends.windows" 2>/dev/null || true
+if ! grep -q 'Thank you!' "$out/lf-line-ends.windows"; then
+  fail "crlf-line-ends" "the session with \\n line ends said no farewell"
+elif ! cmp "$out/lf-line-ends.windows" "$out/crlf-line-ends.windows" >&2; then
+  fail "crlf-line-ends" "\\r\\n line ends draw other bytes than \\n; see $out/crlf-line-ends.windows"
+else
+  echo "ok   crlf-line-ends: the same bytes as with \\n line ends"
+fi
 
 # The command line: an entry, the list, the version and a wrong argument
 # give the POSIX build's bytes and exit status.

@@ -24,6 +24,15 @@ vellum_wine_setup() {
     fi
   fi
 
+  # One Wine server for all the tests, started once: each program would
+  # otherwise wait for a server of its own to start.  A script run by
+  # another that set it up leaves it to that one.
+  if [ -z "${VELLUM_WINE_SERVER:-}" ]; then
+    timeout 60 wineserver -p || true
+    export VELLUM_WINE_SERVER=$WINEPREFIX
+    vellum_wine_server_ours=1
+  fi
+
   local charset
   for charset in GBK UTF-8; do
     if [ ! -f "$LOCPATH/zh_CN.$charset/LC_CTYPE" ]; then
@@ -40,5 +49,7 @@ vellum_wine_setup() {
 
 # Ends this prefix's Wine server, so no Wine process outlives the tests.
 vellum_wine_stop() {
-  timeout 30 wineserver -k >/dev/null 2>&1 || true
+  if [ -n "${vellum_wine_server_ours:-}" ]; then
+    timeout 30 wineserver -k >/dev/null 2>&1 || true
+  fi
 }
