@@ -268,9 +268,11 @@ void platformPrepareStreams(ColourWish wish) {
   if (windowColoursOn) {
     if (keysFromTerminal) {
       answersFrom = sameTerminal(STDIN_FILENO, STDOUT_FILENO) ? STDIN_FILENO : -1;
-    } else {
+    } else if (tcgetsid(STDOUT_FILENO) != -1) {
+      // Standard output is this process's controlling terminal, the one
+      // /dev/tty reads.
       const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-      if (tty >= 0 && sameTerminal(tty, STDOUT_FILENO) && tcgetattr(tty, &modes) == 0) {
+      if (tty >= 0 && tcgetattr(tty, &modes) == 0) {
         answersFrom = tty;
       } else if (tty >= 0) {
         close(tty);

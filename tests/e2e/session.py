@@ -7,6 +7,7 @@ import pty
 import select
 import signal
 import subprocess
+import tempfile
 import termios
 import time
 
@@ -54,9 +55,18 @@ class Terminal:
 
     Like a real terminal it answers the device attributes query; `answers`
     says how, as pieces written after a delay: [(seconds, bytes), ...].
-    None: it answers nothing at all."""
+    None: it answers nothing at all.
 
-    def __init__(self, env=None, ignored=(), job_control=True, arguments=(), answers=((0, DEVICE_ANSWER),)):
+    With `input`, standard input is a file holding those bytes instead of
+    the terminal, which is still the viewer's controlling terminal."""
+
+    def __init__(self, env=None, ignored=(), job_control=True, arguments=(), answers=((0, DEVICE_ANSWER),),
+                 input=None):
+        self.input_file = None
+        if input is not None:
+            self.input_file = tempfile.TemporaryFile()
+            self.input_file.write(input)
+            self.input_file.seek(0)
         self.answers = answers
         self.queries_seen = 0
         self.scanned = 0
@@ -65,8 +75,8 @@ class Terminal:
         if pid == 0:
             os.close(report_r)
             if job_control:
-                self._shell(report_w, env or base_env(), ignored, arguments)
-            self._start(env or base_env(), ignored, arguments)
+                self._shell(report_w, env or base_env(), ignored, arguments, self.input_file)
+            self._start(env or base_env(), ignored, arguments, self.input_file)
         os.close(report_w)
         self.shell_pid = pid
         self.fd = fd
@@ -76,7 +86,7 @@ class Terminal:
         self.pid = int(self.report.readline()) if job_control else pid
 
     @staticmethod
-    def _start(env, ignored, arguments):
+    def _start(env, ignored, arguments, input_file):
         import resource
         try:
             # Python ignores these for itself; a shell starts programs without.
@@ -85,12 +95,14 @@ class Terminal:
             for sig in ignored:
                 signal.signal(sig, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            if input_file is not None:
+                os.dup2(input_file.fileno(), 0)
             os.execve(BIN, [BIN, *arguments], env)
         finally:
             os._exit(98)
 
     @classmethod
-    def _shell(cls, report_w, env, ignored, arguments):
+    def _shell(cls, report_w, env, ignored, arguments, input_file):
         try:
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
             job = os.fork()
@@ -98,7 +110,7 @@ class Terminal:
                 os.setpgid(0, 0)
                 os.tcsetpgrp(0, os.getpid())
                 signal.signal(signal.SIGTTOU, signal.SIG_DFL)
-                cls._start(env, ignored, arguments)
+                cls._start(env, ignored, arguments, input_file)
             try:
                 os.setpgid(job, job)
             except OSError:
@@ -250,3 +262,5 @@ class Terminal:
             pass
         os.close(self.fd)
         self.report.close()
+        if self.input_file is not None:
+            self.input_file.close()

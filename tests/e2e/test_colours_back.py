@@ -144,6 +144,17 @@ class ColoursBack(unittest.TestCase):
         self.assertEqual(term.leave(), 0)
 
 
+class InputFromAPipe(unittest.TestCase):
+    def test_the_terminal_is_asked_on_dev_tty_and_its_answers_are_not_input(self):
+        term = Terminal(answers=[(0, ANSWER)], input=b"9\n\n24\n\n")
+        self.addCleanup(term.close)
+        self.assertEqual(term.wait_exit(), 0)
+        self.assertEqual(term.queries_seen, 1)
+        self.assertNotIn(b"Invalid", term.output)
+        self.assertTrue(term.output.endswith(OWN_COLOURS_BACK), term.output[-90:])
+        self.assertEqual(term.left_input(), b"", "an answer was left for the shell")
+
+
 class NoQueries(unittest.TestCase):
     def test_nothing_is_asked_where_no_window_is_recoloured(self):
         sessions = {
