@@ -349,12 +349,10 @@ int platformReadKey() {
   if (!keysFromTerminal) {
     return readLineAsKey();
   }
-  // A person waits for the key: everything drawn is on the screen first.
-  if (!std::cout.flush()) {
-    return -1;
-  }
+  // Keys typed ahead are dropped; then everything drawn goes on the screen,
+  // so that a key pressed once the prompt shows is the pause's key.
   setKeyModes(KeyModes::Raw, true);
-  const int key = readKeyRaw();
+  const int key = std::cout.flush() ? readKeyRaw() : -1;
   if (key < 0) {
     setKeyModes(KeyModes::Own, true);
   }
