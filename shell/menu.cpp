@@ -36,49 +36,61 @@ int displayWidth(const char *utf8) {
   return columns;
 }
 
-// Appends `text` to `row` and moves the column on.  Every label fits: the
-// table is fixed.
-void put(char *row, std::size_t &length, int &column, const char *text) {
+// The whole screen, made once from the entry table and then written whole
+// at every pass: the same text every time.
+char screen[2048];
+std::size_t screenLength = 0;
+int column = 0;
+
+// Appends `text` to the screen and moves the column on.  What would not fit
+// is left out; the fixed table fits with room to spare.
+void put(const char *text) {
   const std::size_t size = std::strlen(text);
-  std::memcpy(row + length, text, size);
-  length += size;
+  if (screenLength + size > sizeof screen) {
+    return;
+  }
+  std::memcpy(screen + screenLength, text, size);
+  screenLength += size;
   column += displayWidth(text);
 }
 
-void padTo(char *row, std::size_t &length, int &column, int target) {
+void padTo(int target) {
   while (column < target) {
-    row[length++] = ' ';
-    ++column;
+    put(" ");
   }
 }
 
 // One row of the box: the entries `first` to `first + 2`.
-void writeEntryRow(int first) {
-  char row[128];
-  row[0] = '\t'; // before the box: its columns start at the "$"
-  std::size_t length = 1;
-  int column = 0;
-  put(row, length, column, "$");
-  for (int i = 0; i < 3; ++i) {
+void putEntryRow(int first) {
+  put("\t"); // before the box: its columns start at the "$"
+  column = 0;
+  put("$");
+  for (int i = 0; i < 3 && first + i <= kMenuEntryCount; ++i) {
     char number[8];
     const int written = std::snprintf(number, sizeof number, "%d.", first + i);
-    padTo(row, length, column, kDotColumns[i] + 1 - written);
-    put(row, length, column, number);
-    put(row, length, column, kMenuEntries[first + i - 1].label);
+    padTo(kDotColumns[i] + 1 - written);
+    put(number);
+    put(kMenuEntries[first + i - 1].label);
   }
-  padTo(row, length, column, kRightEdge);
-  put(row, length, column, "$\n");
-  std::cout.write(row, static_cast<std::streamsize>(length));
+  padTo(kRightEdge);
+  put("$\n");
+}
+
+void composeScreen() {
+  put(kHeader);
+  put(kFrame);
+  for (int first = 1; first <= kMenuEntryCount; first += 3) {
+    putEntryRow(first);
+    put(kFrame);
+  }
+  put(kClosing);
 }
 
 } // namespace
 
 void showMenu() {
-  std::cout.write(kHeader, sizeof kHeader - 1);
-  std::cout.write(kFrame, sizeof kFrame - 1);
-  for (int first = 1; first <= kMenuEntryCount; first += 3) {
-    writeEntryRow(first);
-    std::cout.write(kFrame, sizeof kFrame - 1);
+  if (screenLength == 0) {
+    composeScreen();
   }
-  std::cout.write(kClosing, sizeof kClosing - 1);
+  std::cout.write(screen, static_cast<std::streamsize>(screenLength));
 }
