@@ -1,6 +1,5 @@
 #include "shell/menu.h"
 
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -66,9 +65,19 @@ void putEntryRow(int first) {
   column = 0;
   put("$");
   for (int i = 0; i < 3 && first + i <= kMenuEntryCount; ++i) {
-    char number[8];
-    const int written = std::snprintf(number, sizeof number, "%d.", first + i);
-    padTo(kDotColumns[i] + 1 - written);
+    // The number and its dot, the dot on the grid.  Digits by hand: the
+    // C library's formatting would cost every start more memory than the
+    // whole menu.
+    const int entry = first + i;
+    char number[4];
+    int length = 0;
+    if (entry >= 10) {
+      number[length++] = static_cast<char>('0' + entry / 10);
+    }
+    number[length++] = static_cast<char>('0' + entry % 10);
+    number[length++] = '.';
+    number[length] = '\0';
+    padTo(kDotColumns[i] + 1 - length);
     put(number);
     put(kMenuEntries[first + i - 1].label);
   }
