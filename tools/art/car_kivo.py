@@ -1,24 +1,40 @@
-#!/usr/bin/env python3
-"""The boxy car seen from the side, drawn on its own grid: one outline of
-"*" around roof, tail, bonnet and underbody, so that the cabin belongs to
-the body; windows, doors and lights in lines inside it; "@" wheels under
-round arches.  Prints the rows of kCarKivo as C++ literals.
+#!/usr/bin/python3
+"""The boxy car seen from the side, nose at the left, drawn on its own grid.
 
-    tools/art/car_kivo.py          prints the C++ rows
-    tools/art/car_kivo.py --show   prints the drawing, then waits
+One outline of "*" runs round roof, tail, underbody, nose and bonnet, and
+the glass, doors and lights sit inside it in thin lines that never run
+beside it: a second line alongside the outline reads as a doubled, messy
+edge.  The windows are bounded by the outline itself, with a glint of "/"
+in each so they read as glass; the "@" wheels stand under round arches
+with a clear cell between tyre and arch.
+
+    /usr/bin/python3 tools/art/car_kivo.py            # rows, as C++ literals
+    /usr/bin/python3 tools/art/car_kivo.py --plain    # rows alone
+    /usr/bin/python3 tools/art/car_kivo.py --write    # into pictures/objects.cpp
 """
 
+import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
 WIDTH, HEIGHT = 63, 15
-WHEELS = [12, 49]  # centre columns; the wheels fill the last five rows
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "objects.cpp")
+
+WHEELS = [12, 49]  # centre columns; each wheel fills the last five rows
+# A thick tyre round a hub: a thin ring of "@" reads as a hoop.
 WHEEL = [
-    "   @@@@@   ",
-    " @@     @@ ",
-    "@@   @   @@",
-    " @@     @@ ",
-    "   @@@@@   ",
+    "  @@@@@@@  ",
+    " @@@   @@@ ",
+    "@@@  @  @@@",
+    " @@@   @@@ ",
+    "  @@@@@@@  ",
 ]
+ROOF = (24, 53)      # first and last column of the roof
+BELT = 3             # the row whose "_" is the windows' lower edge
+PILLARS = [36, 51]   # the pillars between the windows, and the door seams
+FRONT_SEAM = 20      # the front door's leading edge, behind the front arch
 
 
 def draw():
@@ -35,27 +51,27 @@ def draw():
         for y in range(y0, y1 + 1):
             g[y][x] = c
 
-    # Outline: roof, rounded tail, windscreen sloping down to the bonnet,
-    # the nose, the underbody.
-    hline(19, 60, 0)
-    put(61, 1, "*")
-    vline(62, 2, 10)
-    put(61, 11, "*")
-    for i in range(5):
-        put(18 - i, i, "*")
-    hline(3, 13, 5)
-    put(2, 5, "*")
-    put(1, 6, "*")
-    vline(0, 7, 10)
-    put(1, 11, "*")
-    hline(2, 60, 11)
+    # The outline: the roof, the windscreen sloping two cells a row down to
+    # the bonnet, the short nose, the underbody, the tail rounding off the
+    # roof and dropping straight down.
+    hline(ROOF[0], ROOF[1], 0)
+    for i in range(4):
+        put(ROOF[0] - 2 - 2 * i, 1 + i, "**")
+        put(ROOF[1] + 1 + 2 * i, 1 + i, "**")
+    hline(5, ROOF[0] - 9, 4)
+    put(2, 5, "***")
+    vline(1, 6, 10)
+    vline(WIDTH - 1, 5, 10)
+    hline(2, WIDTH - 2, 11)
 
-    # Arches a cell clear of the wheels, cut into the underbody.
+    # Round arches cut into the underbody, a cell clear of each tyre.
     for cx in WHEELS:
-        hline(cx - 6, cx + 6, 11, " ")
-        hline(cx - 4, cx + 4, 9)
-        put(cx - 6, 10, "**")
-        put(cx + 5, 10, "**")
+        hline(cx - 7, cx + 7, 11, " ")
+        hline(cx - 3, cx + 3, 8)
+        put(cx - 5, 9, "**")
+        put(cx + 4, 9, "**")
+        put(cx - 6, 10, "*")
+        put(cx + 6, 10, "*")
         put(cx - 7, 11, "*")
         put(cx + 7, 11, "*")
         for i, row in enumerate(WHEEL):
@@ -63,37 +79,38 @@ def draw():
                 if c != " ":
                     g[10 + i][cx - 5 + j] = c
 
-    # Glass: the windscreen's inner edge, the pillars, the sills.
-    for i, y in enumerate(range(1, 5)):
-        put(20 - i, y, "/")
-    for y in range(1, 5):
-        for x in (36, 52, 60):
-            put(x, y, "|")
-    put(17, 4, "_" * 19)
-    put(37, 4, "_" * 15)
-    put(53, 4, "_" * 7)
+    # Glass: the belt line between windscreen and tail, the pillars, a
+    # glint in each side window.
+    hline(ROOF[0] - 4, ROOF[1] + 4, BELT, "_")
+    for x in PILLARS:
+        vline(x, 1, BELT, "|")
+    for x in (27, 42):
+        put(x, 1, "/")
+        put(x - 2, 2, "/ /")
 
-    # Door seams (the rear one stops above its arch), handles, lights.
-    vline(20, 5, 10, "|")
-    vline(36, 5, 10, "|")
-    vline(52, 5, 8, "|")
-    put(31, 6, "==")
-    put(47, 6, "==")
-    put(1, 7, "(==)")
-    put(60, 6, "[]")
+    # Door seams (the rear one stops above its arch), handles, lights and
+    # bumpers standing proud of the outline.
+    vline(FRONT_SEAM, BELT + 1, 10, "|")
+    vline(PILLARS[0], BELT + 1, 10, "|")
+    vline(PILLARS[1], BELT + 1, 7, "|")
+    put(PILLARS[0] - 5, 5, "==")
+    put(PILLARS[1] - 5, 5, "==")
+    put(2, 6, "<>")
+    put(WIDTH - 3, 5, "[]")
+    put(0, 9, "[=")
+    put(WIDTH - 2, 9, "=]")
 
     return ["".join(r).rstrip() for r in g]
 
 
 def main(args):
     rows = draw()
-    if args[:1] == ["--show"]:
+    if "--write" in args:
+        table.write_rows(SOURCE, "kCarKivo", rows)
+    elif "--plain" in args:
         print("\n".join(rows))
-        # Keep the terminal still until the screen has been captured.
-        sys.stdin.read()
-        return
-    for r in rows:
-        print('    R"(%s)",' % r)
+    else:
+        print("\n".join(table.row_lines(rows)))
 
 
 if __name__ == "__main__":
