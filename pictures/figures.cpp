@@ -325,7 +325,8 @@ void printPinocchio() {
   writeRows(kPinocchio);
 }
 
-// The grumpy squid on his tentacles, his clarinet standing beside him.
+// The grumpy squid on his tentacles, heavy lids over his eyes, his clarinet
+// standing beside him. Written by tools/art/squid.py.
 const char *const kSquidward[] = {
     "\t" R"(             _.-""""""""-._)",
     "\t" R"(         _.-'              '-._)",
@@ -333,14 +334,14 @@ const char *const kSquidward[] = {
     "\t" R"(     .'                          '.)",
     "\t" R"(    /                              \)",
     "\t" R"(   |                                |)",
-    "\t" R"(   |                                |)",
-    "\t" R"(   |    .-----.          .-----.    |)",
-    "\t" R"(    \  /       \        /       \  /)",
-    "\t" R"(     | |       |        |       | |)",
-    "\t" R"(     | |=======|  |  |  |=======| |)",
-    "\t" R"(     | |  (@)  |  |  |  |  (@)  | |)",
-    "\t" R"(     |  \     /   |  |   \     /  |)",
-    "\t" R"(     |   '---'    |  |    '---'   |)",
+    "\t" R"(   |       .---.        .---.       |)",
+    "\t" R"(   |     .'     '.    .'     '.     |)",
+    "\t" R"(    \   /         \  /         \   /)",
+    "\t" R"(     |  |         |  |         |  |)",
+    "\t" R"(     |  |'-.___.-'|  |'-.___.-'|  |)",
+    "\t" R"(     |  \   ()    |  |    ()   /  |)",
+    "\t" R"(     |   '.     .'|  |'.     .'   |)",
+    "\t" R"(     |     '---'  |  |  '---'     |)",
     "\t" R"(     |            |  |            |)",
     "\t" R"(      \           |  |           /)",
     "\t" R"(       \          |  |          /)",

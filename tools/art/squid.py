@@ -1,14 +1,21 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The grumpy squid standing beside his clarinet, drawn on the picture's own
 grid (49 columns after the tab, 38 rows).  He is drawn as parts laid on a
 blank grid; a part given on his left is laid on his right as its mirror
 image too, so that he stays symmetric about the middle of columns 0-39.
 
-    tools/art/squid.py          prints the C++ rows of kSquidward
-    tools/art/squid.py --show   prints the drawing, then waits
+    tools/art/squid.py           prints the C++ rows of kSquidward
+    tools/art/squid.py --show    prints the drawing, then waits
+    tools/art/squid.py --write   writes the rows into pictures/figures.cpp
 """
 
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "figures.cpp")
 
 WIDTH, HEIGHT = 49, 38
 FIGURE = 40  # columns of the figure; the clarinet stands right of them
@@ -48,20 +55,23 @@ HEAD = part(r'''
                '-._
 ''')
 
-# His left eye: a heavy lid drooping halfway over the pupil.
+# His left eye: a tall oval, its heavy lid drooping over the top half in a
+# curved edge, the pupil peeping out just below it.  Nothing runs straight
+# across both eyes or down their sides: a band and square frames read as
+# goggles.
 EYE = part(r'''
- .-----.
-/       \
-|       |
-|=======|
-|  (@)  |
- \     /
-  '---'
+   .---.
+ .'     '.
+/         \
+|         |
+|'-.___.-'|
+\   ()    /
+ '.     .'
+   '---'
 ''')
 
-# The nose hangs from between the eyes down over the mouth.
+# The nose hangs from where the eyes part down over the mouth.
 NOSE = part(r'''
- |  |
  |  |
  |  |
  |  |
@@ -149,8 +159,8 @@ def draw():
         lay(mirror(rows), row, FIGURE - col - width)
 
     pair(HEAD, 1, 0)
-    pair(EYE, 8, 7)
-    lay(NOSE, 11, 17)
+    pair(EYE, 7, 8)
+    lay(NOSE, 12, 17)
     lay(MOUTH, 21, 18)
     pair(SHIRT, 23, 0)
     pair(LEGS, 30, 0)
@@ -165,8 +175,10 @@ def main(args):
         # Keep the terminal still until the screen has been captured.
         sys.stdin.read()
         return
-    for r in rows:
-        print('    "\\t" R"(%s)",' % r)
+    if args[:1] == ["--write"]:
+        table.write_rows(SOURCE, "kSquidward", rows, tabs=1)
+        return
+    print("\n".join(table.row_lines(rows, tabs=1)))
 
 
 if __name__ == "__main__":
