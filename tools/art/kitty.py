@@ -2,8 +2,10 @@
 """Draws the cat's head (kKitty) as shapes and prints the rows for its table.
 
 The "$" head and the "!" field look much alike from a distance, so the
-picture is carried by its spaces: a wide gap round the head, big eyes with a
-slit pupil standing in each, a nose and mouth, whiskers as straight lines.
+picture is carried by its spaces: a gap round the head wide enough that the
+head stands clear of the field at first sight, a notch inside each ear, big
+eyes with a slit pupil standing in each, a nose and mouth, whiskers as
+straight lines.
 
 The silhouette is drawn with Pillow on a supersampled copy of the picture's
 grid (a cell is about twice as tall as it is wide) and cut into cells; the
@@ -13,11 +15,19 @@ cell changes the expression.
     /usr/bin/python3 tools/art/kitty.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/kitty.py --plain    # rows alone
     /usr/bin/python3 tools/art/kitty.py --mask OUT.png   # the drawn shapes
+    /usr/bin/python3 tools/art/kitty.py --write    # into pictures/animals.cpp
 """
 
+import math
+import os
 import sys
 
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "animals.cpp")
 
 # The field: every row is three spaces, then "!" from column 3 to 76.
 LEFT, RIGHT = 3, 76
@@ -30,7 +40,7 @@ MID = (LEFT + RIGHT + 1) / 2  # the head is symmetric about this edge
 MIRROR = int(2 * MID) - 1     # column x on the left is MIRROR - x on the right
 
 # The gap round the head, in columns and rows (a cell is twice as tall).
-GAP_X, GAP_Y = 3.0, 1.5
+GAP_X, GAP_Y = 5.0, 2.2
 
 
 def px(x, y):
@@ -55,13 +65,17 @@ def bezier(p0, p1, p2, steps=24):
 # the ear and the cheek to the chin: straight edges for the ears, curves
 # (start, control, end) for the rest.
 OUTLINE = [
-    ("curve", (MID, 7.0), (MID - 6, 7.1), (MID - 10, 8.2)),
-    ("line", (MID - 10, 8.2), (MID - 20.5, 2.2)),
-    ("line", (MID - 20.5, 2.2), (MID - 23.0, 13.0)),
-    ("curve", (MID - 23.0, 13.0), (MID - 24.6, 16.5), (MID - 24.0, 20.0)),
-    ("curve", (MID - 24.0, 20.0), (MID - 23.4, 26.5), (MID - 16.0, 28.8)),
-    ("curve", (MID - 16.0, 28.8), (MID - 8.0, 30.4), (MID, 30.0)),
+    ("curve", (MID, 7.8), (MID - 6, 7.9), (MID - 9.5, 8.8)),
+    ("line", (MID - 9.5, 8.8), (MID - 19.5, 3.2)),
+    ("line", (MID - 19.5, 3.2), (MID - 22.0, 13.5)),
+    ("curve", (MID - 22.0, 13.5), (MID - 23.4, 16.8), (MID - 23.0, 20.0)),
+    ("curve", (MID - 23.0, 20.0), (MID - 22.4, 25.8), (MID - 15.5, 27.8)),
+    ("curve", (MID - 15.5, 27.8), (MID - 8.0, 29.2), (MID, 28.9)),
 ]
+
+# The notch inside the left ear: small and high, so that the ear keeps a
+# solid rim and the notch does not run into the eye.
+INNER_EAR = [(MID - 18.2, 6.0), (MID - 14.6, 8.9), (MID - 19.0, 10.2)]
 
 
 def outline_points():
@@ -76,6 +90,8 @@ def head_mask():
     d = ImageDraw.Draw(img)
     left = outline_points()
     d.polygon([px(*p) for p in left + mirror(left)[::-1]], fill=255)
+    for ear in (INNER_EAR, mirror(INNER_EAR)):
+        d.polygon([px(*p) for p in ear], fill=0)
     return img
 
 
@@ -137,8 +153,9 @@ def cells():
     inside = [[head[y][x] > 0.45 for x in range(RIGHT + 1)] for y in range(ROWS)]
 
     def near_head(x, y):
-        for dy in range(-2, 3):
-            for dx in range(-4, 5):
+        reach_x, reach_y = math.ceil(GAP_X), math.ceil(GAP_Y)
+        for dy in range(-reach_y, reach_y + 1):
+            for dx in range(-reach_x, reach_x + 1):
                 yy, xx = y + dy, x + dx
                 if (dx / GAP_X) ** 2 + (dy / GAP_Y) ** 2 > 1:
                     continue
@@ -181,8 +198,12 @@ def main(argv):
         img = Image.new("RGB", (W, H), (40, 40, 40))
         img.paste((200, 160, 60), mask=head_mask())
         img.save(out)
-    for row in rows:
-        print(row if "--plain" in argv else "    R\"(%s)\"," % row)
+    if "--write" in argv:
+        table.write_rows(SOURCE, "kKitty", rows)
+    elif "--plain" in argv:
+        print("\n".join(rows))
+    else:
+        print("\n".join(table.row_lines(rows)))
 
 
 if __name__ == "__main__":
