@@ -68,25 +68,26 @@ void printCar() {
   writeRows(kCar);
 }
 
-// A boxy car from the side, nose at the left: one "*" outline round roof,
-// tail, underbody and bonnet, with the glass, doors and lights inside it and
-// "@" wheels under round arches. Written by tools/art/car_kivo.py.
+// A boxy car from the side, nose at the left: the body outlined once in "*"
+// (bonnet, belt, nose, tail, underbody), the cabin standing on it in thin
+// lines, "@" wheels under round arches; the empty first rows keep it clear
+// of the saloon above. Written by tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
-    R"(                        ******************************)",
-    R"(                      **   /        |     /        |  **)",
-    R"(                    **   / /        |   / /        |    **)",
-    R"(                  **________________|______________|______**)",
-    R"(     *************  |               |              |        **)",
-    R"(  ***               |          ==   |         ==   |        []*)",
-    R"( *<>                |               |              |          *)",
-    R"( *                  |               |              |          *)",
-    R"( *       *******    |               |         *******         *)",
-    R"([=     **       **  |               |       **       **      =])",
-    R"( *    *  @@@@@@@  * |               |      *  @@@@@@@  *      *)",
-    R"(  ****  @@@   @@@  ************************  @@@   @@@  ******)",
-    R"(       @@@  @  @@@                          @@@  @  @@@)",
-    R"(        @@@   @@@                            @@@   @@@)",
-    R"(         @@@@@@@                              @@@@@@@)",
+    R"()",
+    R"()",
+    R"(                        ____________________________)",
+    R"(                       /      / /    |      / /    |\)",
+    R"(                     /_______________|_____________|__\)",
+    R"(      *************/************************************\**)",
+    R"(  ****               |          ==   |        ==   |       ***)",
+    R"( *(O)                |               |             |     []   *)",
+    R"( *       *******     |               |         *******        *)",
+    R"( *     **       **   |               |       **       **      *)",
+    R"([===  *   @@@@@   *  |               |      *   @@@@@   *   ==])",
+    R"(  ****  @@     @@  *************************  @@     @@  ****)",
+    R"(       @@   @   @@                           @@   @   @@)",
+    R"(        @@     @@                             @@     @@)",
+    R"(          @@@@@                                 @@@@@)",
 };
 
 void printCar_Kivo() {
