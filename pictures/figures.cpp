@@ -325,7 +325,7 @@ void printPinocchio() {
   writeRows(kPinocchio);
 }
 
-// The grumpy squid on his tentacles, heavy lids over his eyes, his clarinet
+// The grumpy squid on curling tentacles, heavy lids over his eyes, his clarinet
 // standing beside him. Written by tools/art/squid.py.
 const char *const kSquidward[] = {
     "\t" R"(             _.-""""""""-._)",
@@ -357,15 +357,15 @@ const char *const kSquidward[] = {
     "\t" R"(      '--'   |            |   '--'         | |o)",
     "\t" R"(       | |   |            |   | |          |o|)",
     "\t" R"(       | |   |____________|   | |         o| |)",
-    "\t" R"(      (___)| |  | |  | |  | |(___)         |o|)",
-    "\t" R"(           | |  | |  | |  | |              | |o)",
-    "\t" R"(          / /  ( (    ) )  \ \             |o|)",
-    "\t" R"(         / /    ) )  ( (    \ \           o| |)",
-    "\t" R"(        ( (    / /    \ \    ) )           |o|)",
-    "\t" R"(         \ \  ( (      ) )  / /            | |)",
-    "\t" R"(   .-.    ) )  \ \    / /  ( (    .-.     /   \)",
-    "\t" R"(  (  '---' /  .-' )  ( '-.  \ '---'  )   /     \)",
-    "\t" R"(   '------'  (__.'    '.__)  '------'   (_______))",
+    "\t" R"(      (___)|  | | |  | | |  |(___)         |o|)",
+    "\t" R"(           |  | | |  | | |  |              | |o)",
+    "\t" R"(          /  / ( (    ) ) \  \             |o|)",
+    "\t" R"(         /  /   ) )  ( (   \  \           o| |)",
+    "\t" R"(        (  (   / /    \ \   )  )           |o|)",
+    "\t" R"(   .-.   \  \  \ \    / /  /  /   .-.      | |)",
+    "\t" R"(  ( o '-._)  )  ) )  ( (  (  (_.-' o )    /   \)",
+    "\t" R"(   '.o o o  .' (o'    'o) '.  o o o.'    /     \)",
+    "\t" R"(     '-----'    '      '    '-----'     (_______))",
 };
 
 void printSquidward() {

@@ -100,17 +100,19 @@ SHIRT = part(r'''
       (___)
 ''')
 
-# Tentacles on his left: they wave, and their tips curl outwards.
+# Tentacles on his left: they wave down from under the shirt and curl at
+# the tip, the outer one in a wide curl that shows a row of suckers, so
+# that they read as a squid's arms rather than legs.
 LEGS = part(r'''
-           | |  | |
-           | |  | |
-          / /  ( (
-         / /    ) )
-        ( (    / /
-         \ \  ( (
-   .-.    ) )  \ \
-  (  '---' /  .-' )
-   '------'  (__.'
+           |  | | |
+           |  | | |
+          /  / ( (
+         /  /   ) )
+        (  (   / /
+   .-.   \  \  \ \
+  ( o '-._)  )  ) )
+   '.o o o  .' (o'
+     '-----'    '
 ''')
 
 CLARINET = part(r"""
