@@ -2,15 +2,16 @@
 """Draws the cat's head (kKitty) as shapes and prints the rows for its table.
 
 The "$" head and the "!" field look much alike from a distance, so the
-picture is carried by its spaces: a gap round the head wide enough that the
-head stands clear of the field at first sight, a notch inside each ear, big
-eyes with a slit pupil standing in each, a nose and mouth, whiskers as
-straight lines.
+picture is carried by its spaces: a smooth gap round the head, wide enough
+that the head stands clear of the field at first sight; a notch inside each
+ear; almond eyes split by a slit pupil (round ones read as goggles); a small
+nose over a "w" mouth; whiskers as long level lines cut into the field.
 
-The silhouette is drawn with Pillow on a supersampled copy of the picture's
-grid (a cell is about twice as tall as it is wide) and cut into cells; the
-small features are given cell by cell below, because at this size a stray
-cell changes the expression.
+The silhouette and the gap are drawn with Pillow on a supersampled copy of
+the picture's grid (a cell is about twice as tall as it is wide) and cut
+into cells; the eyes and the muzzle are given cell by cell, because at this
+size a stray cell changes the expression.  The left half is worked out and
+mirrored, so that both sides match.
 
     /usr/bin/python3 tools/art/kitty.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/kitty.py --plain    # rows alone
@@ -18,7 +19,6 @@ cell changes the expression.
     /usr/bin/python3 tools/art/kitty.py --write    # into pictures/animals.cpp
 """
 
-import math
 import os
 import sys
 
@@ -39,8 +39,9 @@ W, H = (RIGHT + 1) * SX, ROWS * SY
 MID = (LEFT + RIGHT + 1) / 2  # the head is symmetric about this edge
 MIRROR = int(2 * MID) - 1     # column x on the left is MIRROR - x on the right
 
-# The gap round the head, in columns and rows (a cell is twice as tall).
-GAP_X, GAP_Y = 5.0, 2.2
+# The gap round the head, in pixels: about five columns beside it and two
+# rows above and below it.
+GAP = 46
 
 
 def px(x, y):
@@ -65,17 +66,48 @@ def bezier(p0, p1, p2, steps=24):
 # the ear and the cheek to the chin: straight edges for the ears, curves
 # (start, control, end) for the rest.
 OUTLINE = [
-    ("curve", (MID, 7.8), (MID - 6, 7.9), (MID - 9.5, 8.8)),
-    ("line", (MID - 9.5, 8.8), (MID - 19.5, 3.2)),
-    ("line", (MID - 19.5, 3.2), (MID - 22.0, 13.5)),
-    ("curve", (MID - 22.0, 13.5), (MID - 23.4, 16.8), (MID - 23.0, 20.0)),
-    ("curve", (MID - 23.0, 20.0), (MID - 22.4, 25.8), (MID - 15.5, 27.8)),
-    ("curve", (MID - 15.5, 27.8), (MID - 8.0, 29.2), (MID, 28.9)),
+    ("curve", (MID, 7.8), (MID - 5.52, 7.9), (MID - 8.74, 8.8)),
+    ("line", (MID - 8.74, 8.8), (MID - 17.94, 3.2)),
+    ("line", (MID - 17.94, 3.2), (MID - 20.24, 13.5)),
+    ("curve", (MID - 20.24, 13.5), (MID - 21.53, 16.8), (MID - 21.16, 20.0)),
+    ("curve", (MID - 21.16, 20.0), (MID - 20.61, 25.8), (MID - 14.26, 27.8)),
+    ("curve", (MID - 14.26, 27.8), (MID - 7.36, 29.2), (MID, 28.9)),
 ]
 
 # The notch inside the left ear: small and high, so that the ear keeps a
 # solid rim and the notch does not run into the eye.
-INNER_EAR = [(MID - 18.2, 6.0), (MID - 14.6, 8.9), (MID - 19.0, 10.2)]
+INNER_EAR = [(MID - 16.74, 6.0), (MID - 13.43, 8.9), (MID - 17.48, 10.2)]
+
+# The left eye, cell by cell from (EYE_TOP, EYE_LEFT): "x" is cut out, "$"
+# is the slit pupil standing in it, "." leaves the head as it is.
+EYE_TOP, EYE_LEFT = 12, 23
+EYE = [
+    "....xx$xx....",
+    ".xxxxx$xxxxx.",
+    "xxxxx$$$xxxxx",
+    "xxxxx$$$xxxxx",
+    ".xxxxx$xxxxx.",
+    "....xx$xx....",
+]
+
+# The nose, a small triangle pointing down, the line under it, and the
+# mouth, an arc out from it on each side that makes a "w" with its mirror.
+# Each row counts columns outwards from the middle.
+MUZZLE_TOP = 18
+MUZZLE = [
+    "xxxx",
+    "xxx",
+    "x",
+    "x",
+    ".x......x",
+    "..x....x",
+    "...xxxx",
+]
+
+# Whiskers: lines of spaces from beside the cheek out into the field,
+# stopping short of its edge: (row by the cheek, row at the far end).
+WHISKER_FROM, WHISKER_TO = MID - 18.4, LEFT + 4
+WHISKERS = [(19.0, 17.6), (21.0, 21.0), (23.0, 24.4)]
 
 
 def outline_points():
@@ -85,60 +117,20 @@ def outline_points():
     return points
 
 
-def head_mask():
+def head_polygon():
+    left = outline_points()
+    return left + mirror(left)[::-1]
+
+
+def mask(polygons, stroke=0):
+    """The polygons filled, and their edges drawn `stroke` pixels wide."""
     img = Image.new("L", (W, H), 0)
     d = ImageDraw.Draw(img)
-    left = outline_points()
-    d.polygon([px(*p) for p in left + mirror(left)[::-1]], fill=255)
-    for ear in (INNER_EAR, mirror(INNER_EAR)):
-        d.polygon([px(*p) for p in ear], fill=0)
+    for pts in polygons:
+        d.polygon([px(*p) for p in pts], fill=255)
+        if stroke:
+            d.line([px(*p) for p in pts + pts[:1]], fill=255, width=stroke, joint="curve")
     return img
-
-
-# The small features, cell by cell: " " is cut out, "$" stays (a pupil),
-# "." leaves the head as it is. (first row, first column, rows); each
-# feature is drawn on the left and mirrored, or given whole and symmetric.
-EYE = (11, 21, [
-    "....      ....",
-    "..    $$    ..",
-    ".     $$     .",
-    "      $$      ",
-    ".     $$     .",
-    "..    $$    ..",
-    "....      ....",
-])
-# The nose, a triangle pointing down, and the mouth, a "w" under it.
-MUZZLE = (19, 30, [
-    "......        ......",
-    ".......      .......",
-    "........    ........",
-    ".........  .........",
-    ".  ..... .. .....  .",
-    "..  ...  ..  ...  ..",
-    "....   ......   ....",
-])
-FEATURES = [EYE, MUZZLE]
-
-
-# Whiskers: three level lines of spaces on each side, from the gap by the
-# cheek out into the field, stopping short of its edge. (row, first column,
-# last column) on the left.
-WHISKERS = [(19, LEFT + 2, 15), (21, LEFT + 2, 15), (23, LEFT + 2, 15)]
-
-
-def whisker_cells():
-    return {(x, y) for y, first, last in WHISKERS for x in range(first, last + 1)}
-
-
-def feature_cells():
-    """The cells each feature sets on the left, as {(column, row): character}."""
-    out = {}
-    for top, left, rows in FEATURES:
-        for dy, line in enumerate(rows):
-            for dx, ch in enumerate(line):
-                if ch != "." and left + dx < MID:
-                    out[(left + dx, top + dy)] = ch
-    return out
 
 
 def coverage(img):
@@ -147,38 +139,48 @@ def coverage(img):
     return [[small.getpixel((x, y)) / 255 for x in range(RIGHT + 1)] for y in range(ROWS)]
 
 
+def head_mask():
+    img = mask([head_polygon()])
+    ImageDraw.Draw(img).polygon([px(*p) for p in INNER_EAR], fill=0)
+    return img
+
+
 def cells():
-    head = coverage(head_mask())
-    whiskers, features = whisker_cells(), feature_cells()
-    inside = [[head[y][x] > 0.45 for x in range(RIGHT + 1)] for y in range(ROWS)]
+    head = coverage(mask([head_polygon()]))
+    clear = coverage(mask([head_polygon()], stroke=2 * GAP))
+    notch = coverage(mask([INNER_EAR]))
 
-    def near_head(x, y):
-        reach_x, reach_y = math.ceil(GAP_X), math.ceil(GAP_Y)
-        for dy in range(-reach_y, reach_y + 1):
-            for dx in range(-reach_x, reach_x + 1):
-                yy, xx = y + dy, x + dx
-                if (dx / GAP_X) ** 2 + (dy / GAP_Y) ** 2 > 1:
-                    continue
-                if 0 <= yy < ROWS and 0 <= xx <= RIGHT and inside[yy][xx]:
-                    return True
-        return False
-
-    # The left half is worked out and mirrored, so that both sides match.
-    grid = []
+    half = []
     for y in range(ROWS):
         row = []
         for x in range(int(MID)):
             if x < LEFT:
                 ch = " "
-            elif inside[y][x]:
-                ch = "$"
-                ch = features.get((x, y), ch)
-            elif near_head(x, y) or (x, y) in whiskers:
+            elif head[y][x] > 0.45:
+                ch = " " if notch[y][x] > 0.5 else "$"
+            elif clear[y][x] > 0.5:
                 ch = " "
             else:
                 ch = "!"
             row.append(ch)
-        grid.append(row + row[LEFT:][::-1])
+        half.append(row)
+
+    for dy, line in enumerate(EYE):
+        for dx, ch in enumerate(line):
+            if ch == "x":
+                half[EYE_TOP + dy][EYE_LEFT + dx] = " "
+    for dy, line in enumerate(MUZZLE):
+        for i, ch in enumerate(line):
+            if ch == "x":
+                half[MUZZLE_TOP + dy][int(MID) - 1 - i] = " "
+    for y0, y1 in WHISKERS:
+        for x in range(int(WHISKER_TO), int(WHISKER_FROM) + 1):
+            t = (WHISKER_FROM - x) / (WHISKER_FROM - WHISKER_TO)
+            y = int(round(y0 + (y1 - y0) * t))
+            if head[y][x] <= 0.45:
+                half[y][x] = " "
+
+    grid = [row + row[LEFT:][::-1] for row in half]
     # The field's edges, its first and last rows stay whole.
     for y in range(ROWS):
         grid[y][LEFT] = grid[y][RIGHT] = "!"
@@ -196,6 +198,7 @@ def main(argv):
     if "--mask" in argv:
         out = argv[argv.index("--mask") + 1]
         img = Image.new("RGB", (W, H), (40, 40, 40))
+        img.paste((90, 90, 90), mask=mask([head_polygon()], stroke=2 * GAP))
         img.paste((200, 160, 60), mask=head_mask())
         img.save(out)
     if "--write" in argv:
