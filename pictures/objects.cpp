@@ -68,26 +68,26 @@ void printCar() {
   writeRows(kCar);
 }
 
-// A boxy car from the side, nose at the left: the body outlined once in "*"
-// (bonnet, belt, nose, tail, underbody), the cabin standing on it in thin
-// lines, "@" wheels under round arches; the empty first rows keep it clear
-// of the saloon above. Written by tools/art/car_kivo.py.
+// A boxy car from the side: one "*" silhouette with a low bonnet at the
+// left under the sloping windscreen and a high square tail, the windows as
+// openings in it, "@" ring wheels under round arches; the empty first rows
+// keep it clear of the saloon above. Written by tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
     R"()",
     R"()",
-    R"(                        ____________________________)",
-    R"(                       /      / /    |      / /    |\)",
-    R"(                     /_______________|_____________|__\)",
-    R"(      *************/************************************\**)",
-    R"(  ****               |          ==   |        ==   |       ***)",
-    R"( *(O)                |               |             |     []   *)",
-    R"( *       *******     |               |         *******        *)",
-    R"( *     **       **   |               |       **       **      *)",
-    R"([===  *   @@@@@   *  |               |      *   @@@@@   *   ==])",
-    R"(  ****  @@     @@  *************************  @@     @@  ****)",
-    R"(       @@   @   @@                           @@   @   @@)",
-    R"(        @@     @@                             @@     @@)",
-    R"(          @@@@@                                 @@@@@)",
+    R"(                       ***********************************)",
+    R"(                     **              *               *    **)",
+    R"(                   **                *               *      *)",
+    R"(                 ********************************************)",
+    R"(     ************      |             |               |   [] *)",
+    R"(   **                  |        ==   |          ==   |      *)",
+    R"(  *(O)   *********     |             |       *********      *)",
+    R"(  *    **         **   |             |     **         **    *)",
+    R"([==   *   @@@@@@@   *  |             |    *   @@@@@@@   *   ==])",
+    R"(   ***   @       @   *********************   @       @   ***)",
+    R"(        @         @                         @         @)",
+    R"(         @       @                           @       @)",
+    R"(          @@@@@@@                             @@@@@@@)",
 };
 
 void printCar_Kivo() {
