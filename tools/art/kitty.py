@@ -2,10 +2,11 @@
 """Draws the cat's head (kKitty) as shapes and prints the rows for its table.
 
 The "$" head and the "!" field look much alike from a distance, so the
-picture is carried by its spaces: a smooth gap round the head, wide enough
-that the head stands clear of the field at first sight; a notch inside each
-ear; almond eyes split by a slit pupil (round ones read as goggles); a small
-nose over a "w" mouth; whiskers as long level lines cut into the field.
+picture is carried by its spaces, like a stencil: a smooth gap round the
+head, wide enough that the head stands clear of the field at first sight; a
+notch inside each ear; big almond eye openings, blank but for a slit pupil
+(small or round ones read as goggles); a blank nose over a "w" mouth;
+whiskers as blank lines across the cheeks and on out into the field.
 
 The silhouette and the gap are drawn with Pillow on a supersampled copy of
 the picture's grid (a cell is about twice as tall as it is wide) and cut
@@ -80,14 +81,14 @@ INNER_EAR = [(MID - 16.74, 6.0), (MID - 13.43, 8.9), (MID - 17.48, 10.2)]
 
 # The left eye, cell by cell from (EYE_TOP, EYE_LEFT): "x" is cut out, "$"
 # is the slit pupil standing in it, "." leaves the head as it is.
-EYE_TOP, EYE_LEFT = 12, 23
+EYE_TOP, EYE_LEFT = 11, 22
 EYE = [
-    "....xx$xx....",
-    ".xxxxx$xxxxx.",
-    "xxxxx$$$xxxxx",
-    "xxxxx$$$xxxxx",
-    ".xxxxx$xxxxx.",
-    "....xx$xx....",
+    "....xxxxxxxx....",
+    ".xxxxxx$$xxxxxx.",
+    "xxxxxxx$$xxxxxxx",
+    "xxxxxxx$$xxxxxxx",
+    ".xxxxxx$$xxxxxx.",
+    "....xxxxxxxx....",
 ]
 
 # The nose, a small triangle pointing down, the line under it, and the
@@ -95,7 +96,7 @@ EYE = [
 # Each row counts columns outwards from the middle.
 MUZZLE_TOP = 18
 MUZZLE = [
-    "xxxx",
+    "xxxxx",
     "xxx",
     "x",
     "x",
@@ -104,10 +105,13 @@ MUZZLE = [
     "...xxxx",
 ]
 
-# Whiskers: lines of spaces from beside the cheek out into the field,
-# stopping short of its edge: (row by the cheek, row at the far end).
-WHISKER_FROM, WHISKER_TO = MID - 18.4, LEFT + 4
-WHISKERS = [(19.0, 17.6), (21.0, 21.0), (23.0, 24.4)]
+# Whiskers: lines of spaces from beside the muzzle across the cheek, and on
+# through the field to short of its edge, fanning out: (row in the cheek,
+# row in the field).  A rim of "$" is kept where they cross the cheek's
+# edge, so the outline stays whole.
+WHISKER_FROM, WHISKER_TO = MID - 14, LEFT + 3
+WHISKERS = [(19, 17), (21, 21), (23, 25)]
+RIM = 2
 
 
 def outline_points():
@@ -173,12 +177,15 @@ def cells():
         for i, ch in enumerate(line):
             if ch == "x":
                 half[MUZZLE_TOP + dy][int(MID) - 1 - i] = " "
-    for y0, y1 in WHISKERS:
-        for x in range(int(WHISKER_TO), int(WHISKER_FROM) + 1):
-            t = (WHISKER_FROM - x) / (WHISKER_FROM - WHISKER_TO)
-            y = int(round(y0 + (y1 - y0) * t))
-            if head[y][x] <= 0.45:
-                half[y][x] = " "
+    for y_cheek, y_field in WHISKERS:
+        # The step between the two rows falls in the gap, where it is
+        # not seen.
+        edge = next(x for x in range(LEFT, int(MID)) if head[y_cheek][x] > 0.45)
+        for x in range(edge + RIM, int(WHISKER_FROM) + 1):
+            half[y_cheek][x] = " "
+        for x in range(WHISKER_TO, edge):
+            if clear[y_field][x] <= 0.5:
+                half[y_field][x] = " "
 
     grid = [row + row[LEFT:][::-1] for row in half]
     # The field's edges, its first and last rows stay whole.
