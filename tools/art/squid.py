@@ -29,14 +29,14 @@ def part(text):
 
 
 # The head's left outline, rows 1-22: a tall bald dome bulging at the
-# top, narrowing to the chin.
+# top, a long face with straight sides under it and a broad, rounded chin
+# (a chin narrowing to a point makes the head an alien's).
 HEAD = part(r'''
              _.-""""
          _.-'
        .'
      .'
     /
-   |
    |
    |
     \
@@ -46,13 +46,19 @@ HEAD = part(r'''
      |
      |
      |
+     |
+     |
+     |
       \
        \
-        \
-         \
-          '.
-            '-.
-               '-._
+        '.
+          '-.
+             '-.____
+''')
+
+# A flat brow over his left eye, the ledge of the dome his lids droop from.
+BROW = part(r'''
+_________
 ''')
 
 # His left eye: a tall oval, its heavy lid drooping over the top half in a
@@ -72,7 +78,6 @@ EYE = part(r'''
 
 # The nose hangs from where the eyes part down over the mouth.
 NOSE = part(r'''
- |  |
  |  |
  |  |
  |  |
@@ -100,19 +105,19 @@ SHIRT = part(r'''
       (___)
 ''')
 
-# Tentacles on his left: they wave down from under the shirt and curl at
-# the tip, the outer one in a wide curl that shows a row of suckers, so
-# that they read as a squid's arms rather than legs.
+# Tentacles on his left: two, each hanging apart from the other and from
+# his hand, waving down and curling outwards at the tip; the outer one's
+# wide curl shows a row of suckers on its underside.
 LEGS = part(r'''
-           |  | | |
-           |  | | |
-          /  / ( (
-         /  /   ) )
-        (  (   / /
-   .-.   \  \  \ \
-  ( o '-._)  )  ) )
-   '.o o o  .' (o'
-     '-----'    '
+            / / | |
+           / /  | |
+          / /  / /
+         ( (  ( (
+          \ \  \ \
+   .-.     ) )  ) )
+  ( (_'---' /  / /
+   '-o-o-o-'  .' /
+             (o_.'
 ''')
 
 CLARINET = part(r"""
@@ -161,8 +166,9 @@ def draw():
         lay(mirror(rows), row, FIGURE - col - width)
 
     pair(HEAD, 1, 0)
-    pair(EYE, 7, 8)
-    lay(NOSE, 12, 17)
+    pair(BROW, 7, 8)
+    pair(EYE, 8, 8)
+    lay(NOSE, 13, 17)
     lay(MOUTH, 21, 18)
     pair(SHIRT, 23, 0)
     pair(LEGS, 30, 0)
