@@ -68,26 +68,27 @@ void printCar() {
   writeRows(kCar);
 }
 
-// A boxy car from the side: one "*" silhouette with a low bonnet at the
-// left under the sloping windscreen and a high square tail, the windows as
-// openings in it, "@" ring wheels under round arches; the empty first rows
-// keep it clear of the saloon above. Written by tools/art/car_kivo.py.
+// A boxy car from the side: a low bonnet in "*" at the left under the
+// sloping windscreen, a high square tail at the right, the cabin and doors
+// in thin lines, the underbody in "*", round "@" wheels up in their arches;
+// the empty first rows keep it clear of the saloon above. Written by
+// tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
     R"()",
     R"()",
-    R"(                       ***********************************)",
-    R"(                     **              *               *    **)",
-    R"(                   **                *               *      *)",
-    R"(                 ********************************************)",
-    R"(     ************      |             |               |   [] *)",
-    R"(   **                  |        ==   |          ==   |      *)",
-    R"(  *(O)   *********     |             |       *********      *)",
-    R"(  *    **         **   |             |     **         **    *)",
-    R"([==   *   @@@@@@@   *  |             |    *   @@@@@@@   *   ==])",
-    R"(   ***   @       @   *********************   @       @   ***)",
-    R"(        @         @                         @         @)",
-    R"(         @       @                           @       @)",
-    R"(          @@@@@@@                             @@@@@@@)",
+    R"()",
+    R"(                        ________________________________)",
+    R"(                      .'             |             |    `.)",
+    R"(                    .'_______________|_____________|______`.)",
+    R"(                  .'  |              |             |        |)",
+    R"(   .**************    |         ==   |        ==   |     [] |)",
+    R"(  /(O)                |              |             |        |)",
+    R"( |       .-------.    |              |       .-------.      |)",
+    R"([==     / .@@@@@. \   |              |      / .@@@@@. \     |=])",
+    R"( '*****' @'     '@ '***********************' @'     '@ '****)",
+    R"(        @    o    @                         @    o    @)",
+    R"(         @.     .@                           @.     .@)",
+    R"(          '@@@@@'                             '@@@@@')",
 };
 
 void printCar_Kivo() {

@@ -1,15 +1,13 @@
 #!/usr/bin/python3
 """The boxy car seen from the side, drawn on its own grid.
 
-The whole silhouette is one line of "*": a low bonnet at the left under a
-sloping windscreen, the roof running back to a high, square tail, the
-underbody with round arches cut into it.  The windows are plain openings
-between the roof, the belt line and the pillars, in the same "*"; a second
-kind of line (or glints in the glass) read as a mixed, noisy drawing.  The
-doors are thin seams with handles; the lamps and bumpers stand at the ends.
-The first rows stay empty, so the car stands clear of the wheels of the
-saloon drawn above it; the wheels are thin rings of "@" the size of the
-saloon's, as thick or filled ones read as blobs.
+Only the bonnet and the underbody are runs of "*"; the cabin, the doors and
+the arches are thin lines like the saloon's drawn above it (a silhouette
+all of stars reads as jagged, and stars for the details run together with
+it).  A low bonnet at the left under a sloping windscreen, a high, square
+tail at the right; the "@" wheels are round rings with a small hub, sitting
+up in arches that hug them (hung below the body they look loose).  The
+first rows stay empty, so the car stands clear of the saloon's wheels.
 
     /usr/bin/python3 tools/art/car_kivo.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/car_kivo.py --plain    # rows alone
@@ -25,21 +23,21 @@ import table  # noqa: E402
 WIDTH, HEIGHT = 63, 15
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "objects.cpp")
 
-ROOF = 2             # the roof's row; the rows above it stay empty
-BELT = ROOF + 3      # the windows' lower edge
-BONNET = BELT + 1    # the bonnet sits a row below the belt line
+ROOF = 3             # the roof's row; the rows above it stay empty
+BELT = ROOF + 2      # the windows' lower edge
+BONNET = ROOF + 4    # the bonnet sits well below the belt line
 UNDER = 11           # the underbody's row
 TAIL = 60            # the tail's column
 WHEELS = [13, 49]    # centre columns; each wheel fills the last five rows
 WHEEL = [
-    "  @@@@@@@  ",
-    " @       @ ",
-    "@         @",
-    " @       @ ",
-    "  @@@@@@@  ",
+    "  .@@@@@.  ",
+    " @'     '@ ",
+    "@    o    @",
+    " @.     .@ ",
+    "  '@@@@@'  ",
 ]
-PILLARS = [37, 53]   # between the windows; the door seams carry them down
-FRONT_SEAM = 23      # the front door's leading edge, clear of the arch
+PILLARS = [37, 51]   # between the windows; the door seams carry them down
+FRONT_SEAM = 22      # the front door's leading edge, at the windscreen's foot
 
 
 def draw():
@@ -50,56 +48,55 @@ def draw():
             if c != " ":
                 g[y][x + i] = c
 
-    def hline(x0, x1, y, c="*"):
+    def hline(x0, x1, y, c):
         g[y][x0:x1 + 1] = [c] * (x1 - x0 + 1)
 
-    def vline(x, y0, y1, c="*"):
+    def vline(x, y0, y1, c="|"):
         for y in range(y0, y1 + 1):
             g[y][x] = c
 
-    # The silhouette: roof, the tail's rounded corner and its straight
-    # drop, the windscreen sloping two columns a row down to the bonnet,
-    # the nose, the underbody.
-    hline(23, TAIL - 3, ROOF)
-    put(TAIL - 2, ROOF + 1, "**")
-    vline(TAIL, ROOF + 2, UNDER - 1)
-    for i in range(1, BONNET - ROOF):
-        put(23 - 2 * i, ROOF + i, "**")
-    hline(5, 23 - 2 * (BONNET - ROOF) + 1, BONNET)
-    put(3, BONNET + 1, "**")
-    vline(2, BONNET + 2, UNDER - 2)
-    hline(3, TAIL - 1, UNDER)
+    # The cabin: the roof, the windscreen sloping two columns a row down
+    # to the bonnet, the rear window rounding down to the square tail, the
+    # windows' lower edge and the pillars.
+    hline(24, TAIL - 5, ROOF, "_")
+    for i in range(3):
+        put(22 - 2 * i, ROOF + 1 + i, ".'")
+    put(TAIL - 4, ROOF + 1, "`.")
+    put(TAIL - 2, ROOF + 2, "`.")
+    vline(TAIL, ROOF + 3, UNDER - 1)
+    hline(FRONT_SEAM, TAIL - 3, BELT, "_")
+    for x in PILLARS:
+        vline(x, ROOF + 1, BELT)
 
-    # Round arches cut into the underbody, clear of each tyre.
+    # The bonnet in stars, the nose with its lamp, the underbody in stars.
+    hline(4, 17, BONNET, "*")
+    put(3, BONNET, ".")
+    put(2, BONNET + 1, "/(O)")
+    vline(1, BONNET + 2, UNDER - 2)
+    hline(2, TAIL - 1, UNDER, "*")
+    put(1, UNDER, "'")
+
+    # Arches that hug the wheels, cut into the underbody.
     for cx in WHEELS:
-        hline(cx - 8, cx + 8, UNDER, " ")
-        hline(cx - 4, cx + 4, UNDER - 3)
-        put(cx - 6, UNDER - 2, "**")
-        put(cx + 5, UNDER - 2, "**")
-        put(cx - 7, UNDER - 1, "*")
-        put(cx + 7, UNDER - 1, "*")
-        put(cx - 8, UNDER, "*")
-        put(cx + 8, UNDER, "*")
+        hline(cx - 6, cx + 6, UNDER, " ")
+        put(cx - 4, UNDER - 2, ".-------.")
+        put(cx - 5, UNDER - 1, "/")
+        put(cx + 5, UNDER - 1, "\\")
+        put(cx - 6, UNDER, "'")
+        put(cx + 6, UNDER, "'")
         for i, row in enumerate(WHEEL):
             put(cx - 5, HEIGHT - len(WHEEL) + i, row)
 
-    # The windows: the belt line under them and the pillars between.
-    hline(19, TAIL - 1, BELT)
-    for x in PILLARS:
-        vline(x, ROOF + 1, BELT - 1)
-
-    # Door seams (the rear one stops above its arch) and handles.
-    vline(FRONT_SEAM, BONNET, UNDER - 1, "|")
-    vline(PILLARS[0], BONNET, UNDER - 1, "|")
-    vline(PILLARS[1], BONNET, UNDER - 4, "|")
-    put(PILLARS[0] - 5, BONNET + 1, "==")
-    put(PILLARS[1] - 5, BONNET + 1, "==")
-
-    # Headlamp low at the nose, tail lamp high on the tail, bumpers.
-    put(3, BONNET + 2, "(O)")
+    # Door seams (the rear one stops above its arch), handles, the tail
+    # lamp, the bumpers.
+    vline(FRONT_SEAM, BELT + 1, UNDER - 1)
+    vline(PILLARS[0], BELT + 1, UNDER - 1)
+    vline(PILLARS[1], BELT + 1, UNDER - 3)
+    put(PILLARS[0] - 5, BONNET, "==")
+    put(PILLARS[1] - 5, BONNET, "==")
     put(TAIL - 3, BONNET, "[]")
     put(0, UNDER - 1, "[==")
-    put(TAIL, UNDER - 1, "==]")
+    put(TAIL + 1, UNDER - 1, "=]")
 
     return ["".join(r).rstrip() for r in g]
 
