@@ -68,24 +68,24 @@ void printCar() {
   writeRows(kCar);
 }
 
-// A boxy car from the side: a low bonnet in "*" at the left under the
-// sloping windscreen, a high square tail at the right, the cabin and doors
-// in thin lines, the underbody in "*", round "@" wheels up in their arches;
-// the empty first rows keep it clear of the saloon above. Written by
-// tools/art/car_kivo.py.
+// A boxy car from the side, low and long: a band of "*" from the nose at
+// the left to the tail is its bonnet and body top, the windscreen sloping
+// up from it; the cabin and doors in thin lines, the underbody in "*",
+// round "@" wheels up in their arches. The empty first rows keep it clear
+// of the saloon above. Written by tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
     R"()",
     R"()",
     R"()",
-    R"(                        ________________________________)",
-    R"(                      .'             |             |    `.)",
-    R"(                    .'_______________|_____________|______`.)",
-    R"(                  .'  |              |             |        |)",
-    R"(   .**************    |         ==   |        ==   |     [] |)",
-    R"(  /(O)                |              |             |        |)",
-    R"( |       .-------.    |              |       .-------.      |)",
-    R"([==     / .@@@@@. \   |              |      / .@@@@@. \     |=])",
-    R"( '*****' @'     '@ '***********************' @'     '@ '****)",
+    R"(                         _______________________)",
+    R"(                        /            |          `.)",
+    R"(                      /______________|____________`.)",
+    R"(  .-****************/***************************************.)",
+    R"( /(O)                  |             |             |      [] |)",
+    R"( |                     |        ==   |        ==   |         |)",
+    R"( |       .-------.     |             |       .-------.       |)",
+    R"( [==    / .@@@@@. \    |             |      / .@@@@@. \     ==])",
+    R"( '*****' @'     '@ '***********************' @'     '@ '*****')",
     R"(        @    o    @                         @    o    @)",
     R"(         @.     .@                           @.     .@)",
     R"(          '@@@@@'                             '@@@@@')",

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The boxy car seen from the side, drawn on its own grid.
 
-Only the bonnet and the underbody are runs of "*"; the cabin, the doors and
-the arches are thin lines like the saloon's drawn above it (a silhouette
-all of stars reads as jagged, and stars for the details run together with
-it).  A low bonnet at the left under a sloping windscreen, a high, square
-tail at the right; the "@" wheels are round rings with a small hub, sitting
-up in arches that hug them (hung below the body they look loose).  The
-first rows stay empty, so the car stands clear of the saloon's wheels.
+A low, long car in the saloon's proportions, the cabin about a third of its
+height (a tall cabin makes it a van).  One band of "*" runs from the nose
+to the tail as the bonnet and the top of the body, and the windscreen
+rises from it in a long slope; a second band is the underbody between the
+arches.  The cabin, doors and arches are thin lines like the saloon's
+drawn above it, and the "@" wheels are round rings with a small hub,
+sitting up in arches that hug them.  The first rows stay empty, so the car
+stands clear of the saloon's wheels.
 
     /usr/bin/python3 tools/art/car_kivo.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/car_kivo.py --plain    # rows alone
@@ -24,10 +25,9 @@ WIDTH, HEIGHT = 63, 15
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "objects.cpp")
 
 ROOF = 3             # the roof's row; the rows above it stay empty
-BELT = ROOF + 2      # the windows' lower edge
-BONNET = ROOF + 4    # the bonnet sits well below the belt line
+BAND = ROOF + 3      # the bonnet and the top of the body
 UNDER = 11           # the underbody's row
-TAIL = 60            # the tail's column
+TAIL = 61            # the tail's column
 WHEELS = [13, 49]    # centre columns; each wheel fills the last five rows
 WHEEL = [
     "  .@@@@@.  ",
@@ -36,8 +36,9 @@ WHEEL = [
     " @.     .@ ",
     "  '@@@@@'  ",
 ]
-PILLARS = [37, 51]   # between the windows; the door seams carry them down
-FRONT_SEAM = 22      # the front door's leading edge, at the windscreen's foot
+PILLAR = 37          # between the windows; the door seam carries it down
+FRONT_SEAM = 23      # the front door's leading edge, behind the windscreen
+REAR_SEAM = 51       # the rear door's back edge, above the rear arch
 
 
 def draw():
@@ -55,28 +56,30 @@ def draw():
         for y in range(y0, y1 + 1):
             g[y][x] = c
 
-    # The cabin: the roof, the windscreen sloping two columns a row down
-    # to the bonnet, the rear window rounding down to the square tail, the
-    # windows' lower edge and the pillars.
-    hline(24, TAIL - 5, ROOF, "_")
-    for i in range(3):
-        put(22 - 2 * i, ROOF + 1 + i, ".'")
-    put(TAIL - 4, ROOF + 1, "`.")
-    put(TAIL - 2, ROOF + 2, "`.")
-    vline(TAIL, ROOF + 3, UNDER - 1)
-    hline(FRONT_SEAM, TAIL - 3, BELT, "_")
-    for x in PILLARS:
-        vline(x, ROOF + 1, BELT)
+    # The cabin: the roof, the windows' lower edge, the pillar, the rear
+    # window sloping down to the boot.
+    hline(25, 47, ROOF, "_")
+    hline(23, 49, BAND - 1, "_")
+    vline(PILLAR, ROOF + 1, BAND - 1)
+    put(48, ROOF + 1, "`.")
+    put(50, ROOF + 2, "`.")
 
-    # The bonnet in stars, the nose with its lamp, the underbody in stars.
-    hline(4, 17, BONNET, "*")
-    put(3, BONNET, ".")
-    put(2, BONNET + 1, "/(O)")
-    vline(1, BONNET + 2, UNDER - 2)
+    # The band of the bonnet and body top, with the windscreen rising from
+    # it two columns a row; the nose with its lamp; the tail with its lamp.
+    hline(4, TAIL - 3, BAND, "*")
+    for i in range(3):
+        put(20 + 2 * i, BAND - i, "/")
+    put(2, BAND, ".-")
+    put(1, BAND + 1, "/(O)")
+    vline(1, BAND + 2, UNDER - 2)
+    put(TAIL - 2, BAND, "*.")
+    vline(TAIL, BAND + 1, UNDER - 1)
+    put(TAIL - 3, BAND + 1, "[]")
+
+    # The underbody band, with arches that hug the wheels cut into it.
     hline(2, TAIL - 1, UNDER, "*")
     put(1, UNDER, "'")
-
-    # Arches that hug the wheels, cut into the underbody.
+    put(TAIL, UNDER, "'")
     for cx in WHEELS:
         hline(cx - 6, cx + 6, UNDER, " ")
         put(cx - 4, UNDER - 2, ".-------.")
@@ -87,16 +90,14 @@ def draw():
         for i, row in enumerate(WHEEL):
             put(cx - 5, HEIGHT - len(WHEEL) + i, row)
 
-    # Door seams (the rear one stops above its arch), handles, the tail
-    # lamp, the bumpers.
-    vline(FRONT_SEAM, BELT + 1, UNDER - 1)
-    vline(PILLARS[0], BELT + 1, UNDER - 1)
-    vline(PILLARS[1], BELT + 1, UNDER - 3)
-    put(PILLARS[0] - 5, BONNET, "==")
-    put(PILLARS[1] - 5, BONNET, "==")
-    put(TAIL - 3, BONNET, "[]")
-    put(0, UNDER - 1, "[==")
-    put(TAIL + 1, UNDER - 1, "=]")
+    # Door seams and handles, and the bumpers at both ends.
+    vline(FRONT_SEAM, BAND + 1, UNDER - 1)
+    vline(PILLAR, BAND + 1, UNDER - 1)
+    vline(REAR_SEAM, BAND + 1, UNDER - 3)
+    put(PILLAR - 5, BAND + 2, "==")
+    put(REAR_SEAM - 5, BAND + 2, "==")
+    put(1, UNDER - 1, "[==")
+    put(TAIL - 1, UNDER - 1, "==]")
 
     return ["".join(r).rstrip() for r in g]
 
