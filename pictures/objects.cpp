@@ -71,14 +71,13 @@ void printCar() {
 // A boxy car from the side, low and long: a band of "*" from the nose at
 // the left to the tail is its bonnet and body top, the windscreen sloping
 // up from it; the cabin and doors in thin lines, the underbody in "*",
-// round "@" wheels up in their arches. Only a thin aerial rises into its
-// first rows, keeping it clear of the saloon above. Written by
-// tools/art/car_kivo.py.
+// round "@" wheels up in their arches. The empty first rows keep it clear
+// of the saloon above. Written by tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
-    R"(                                            o)",
-    R"(                                            |)",
-    R"(                                            |)",
-    R"(                         ___________________|___)",
+    R"()",
+    R"()",
+    R"()",
+    R"(                         _______________________)",
     R"(                        /            |          `.)",
     R"(                      /______________|____________`.)",
     R"(  .-****************/***************************************.)",

@@ -7,9 +7,8 @@ to the tail as the bonnet and the top of the body, and the windscreen
 rises from it in a long slope; a second band is the underbody between the
 arches.  The cabin, doors and arches are thin lines like the saloon's
 drawn above it, and the "@" wheels are round rings with a small hub,
-sitting up in arches that hug them.  The car's first rows hold only a thin
-aerial on the roof, so it stands clear of the saloon's wheels; they may
-not be empty, as each of its rows is a drawn row.
+sitting up in arches that hug them.  The first rows stay empty, so the car
+stands clear of the saloon's wheels.
 
     /usr/bin/python3 tools/art/car_kivo.py            # rows, as C++ literals
     /usr/bin/python3 tools/art/car_kivo.py --plain    # rows alone
@@ -25,8 +24,7 @@ import table  # noqa: E402
 WIDTH, HEIGHT = 63, 15
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "objects.cpp")
 
-ROOF = 3             # the roof's row; above it only the aerial
-AERIAL = 44          # its column, between the saloon's wheels
+ROOF = 3             # the roof's row; the rows above it stay empty
 BAND = ROOF + 3      # the bonnet and the top of the body
 UNDER = 11           # the underbody's row
 TAIL = 61            # the tail's column
@@ -65,8 +63,6 @@ def draw():
     vline(PILLAR, ROOF + 1, BAND - 1)
     put(48, ROOF + 1, "`.")
     put(50, ROOF + 2, "`.")
-    vline(AERIAL, 1, ROOF)
-    put(AERIAL, 0, "o")
 
     # The band of the bonnet and body top, with the windscreen rising from
     # it two columns a row; the nose with its lamp; the tail with its lamp.
