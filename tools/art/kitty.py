@@ -79,15 +79,14 @@ OUTLINE = [
 ]
 
 # The left eye, cell by cell from (EYE_TOP, EYE_LEFT): an almond, pointed
-# at its corners and arched above and below, with the slit pupil standing
-# in it (flat tops and bottoms read as glasses).
+# at its corners, with the slit pupil standing in it.
 EYE_TOP, EYE_LEFT = 12, 22
 EYE = [
-    "     $$$$$$     ",
-    "  $$$  $$  $$$  ",
+    "    $$$$$$$$    ",
+    " $$$   $$   $$$ ",
     "$$     $$     $$",
-    "  $$$  $$  $$$  ",
-    "     $$$$$$     ",
+    " $$$   $$   $$$ ",
+    "    $$$$$$$$    ",
 ]
 
 # The nose, a small triangle pointing down, the line under it, and the
