@@ -68,24 +68,27 @@ void printCar() {
   writeRows(kCar);
 }
 
-// A boxy car from the side, nose at the left; one outline from roof to
-// underbody, so the cabin sits on the body.
+// A boxy car from the side, low and long: a band of "*" from the nose at
+// the left to the tail is its bonnet and body top, the windscreen sloping
+// up from it; the cabin and doors in thin lines, the underbody in "*",
+// round "@" wheels up in their arches. The empty first rows keep it clear
+// of the saloon above. Written by tools/art/car_kivo.py.
 const char *const kCarKivo[] = {
-    R"(                  *******************************************)",
-    R"(                 *  /               |               |       |*)",
-    R"(                *  /                |               |       | *)",
-    R"(               *  /                 |               |       | *)",
-    R"(              *  ___________________|_______________|_______| *)",
-    R"(  ************      |               |               |         *)",
-    R"( *                  |          ==   |          ==   |       []*)",
-    R"(*(==)               |               |               |         *)",
-    R"(*                   |               |               |         *)",
-    R"(*       *********   |               |        *********        *)",
-    R"(*     **  @@@@@  ** |               |      **  @@@@@  **      *)",
-    R"( *****  @@     @@  ************************  @@     @@  ******)",
-    R"(       @@   @   @@                          @@   @   @@)",
-    R"(        @@     @@                            @@     @@)",
-    R"(          @@@@@                                @@@@@)",
+    R"()",
+    R"()",
+    R"()",
+    R"(                         _______________________)",
+    R"(                        /            |          `.)",
+    R"(                      /______________|____________`.)",
+    R"(  .-****************/***************************************.)",
+    R"( /(O)                  |             |             |      [] |)",
+    R"( |                     |        ==   |        ==   |         |)",
+    R"( |       .-------.     |             |       .-------.       |)",
+    R"( [==    / .@@@@@. \    |             |      / .@@@@@. \     ==])",
+    R"( '*****' @'     '@ '***********************' @'     '@ '*****')",
+    R"(        @    o    @                         @    o    @)",
+    R"(         @.     .@                           @.     .@)",
+    R"(          '@@@@@'                             '@@@@@')",
 };
 
 void printCar_Kivo() {

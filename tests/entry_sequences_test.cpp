@@ -12,8 +12,9 @@
 
 namespace {
 
-// A run of lines: `count` empty lines, or `count` drawn rows starting with
-// `tabs` tabs (none for pictures indented with spaces only).
+// A run of lines: `count` empty lines, or `count` rows of a picture, the
+// drawn ones starting with `tabs` tabs (none for pictures indented with
+// spaces only).
 struct Lines {
   int count;
   bool empty;
@@ -53,8 +54,11 @@ TEST_P(SequenceTest, LinesFollowEachOtherAsDrawn) {
       SCOPED_TRACE("line " + std::to_string(at + 1) + ": " + line);
       if (run.empty) {
         EXPECT_EQ(line, "");
-      } else {
-        EXPECT_NE(line.find_first_not_of("\t "), std::string::npos) << "a drawn row was expected";
+      } else if (line.find_first_not_of("\t ") != std::string::npos) {
+        // A picture's row may be blank: blank rows count among its rows
+        // (the second car's first ones stay empty, clear of the first
+        // car's wheels). A line too many or too few still shows in the
+        // count below.
         EXPECT_EQ(measure::leadingTabs(line), run.tabs);
       }
     }

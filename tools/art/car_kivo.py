@@ -1,24 +1,44 @@
-#!/usr/bin/env python3
-"""The boxy car seen from the side, drawn on its own grid: one outline of
-"*" around roof, tail, bonnet and underbody, so that the cabin belongs to
-the body; windows, doors and lights in lines inside it; "@" wheels under
-round arches.  Prints the rows of kCarKivo as C++ literals.
+#!/usr/bin/python3
+"""The boxy car seen from the side, drawn on its own grid.
 
-    tools/art/car_kivo.py          prints the C++ rows
-    tools/art/car_kivo.py --show   prints the drawing, then waits
+A low, long car in the saloon's proportions, the cabin about a third of its
+height (a tall cabin makes it a van).  One band of "*" runs from the nose
+to the tail as the bonnet and the top of the body, and the windscreen
+rises from it in a long slope; a second band is the underbody between the
+arches.  The cabin, doors and arches are thin lines like the saloon's
+drawn above it, and the "@" wheels are round rings with a small hub,
+sitting up in arches that hug them.  The first rows stay empty, so the car
+stands clear of the saloon's wheels.
+
+    /usr/bin/python3 tools/art/car_kivo.py            # rows, as C++ literals
+    /usr/bin/python3 tools/art/car_kivo.py --plain    # rows alone
+    /usr/bin/python3 tools/art/car_kivo.py --write    # into pictures/objects.cpp
 """
 
+import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
 WIDTH, HEIGHT = 63, 15
-WHEELS = [12, 49]  # centre columns; the wheels fill the last five rows
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "objects.cpp")
+
+ROOF = 3             # the roof's row; the rows above it stay empty
+BAND = ROOF + 3      # the bonnet and the top of the body
+UNDER = 11           # the underbody's row
+TAIL = 61            # the tail's column
+WHEELS = [13, 49]    # centre columns; each wheel fills the last five rows
 WHEEL = [
-    "   @@@@@   ",
-    " @@     @@ ",
-    "@@   @   @@",
-    " @@     @@ ",
-    "   @@@@@   ",
+    "  .@@@@@.  ",
+    " @'     '@ ",
+    "@    o    @",
+    " @.     .@ ",
+    "  '@@@@@'  ",
 ]
+PILLAR = 37          # between the windows; the door seam carries it down
+FRONT_SEAM = 23      # the front door's leading edge, behind the windscreen
+REAR_SEAM = 51       # the rear door's back edge, above the rear arch
 
 
 def draw():
@@ -26,74 +46,70 @@ def draw():
 
     def put(x, y, s):
         for i, c in enumerate(s):
-            g[y][x + i] = c
+            if c != " ":
+                g[y][x + i] = c
 
-    def hline(x0, x1, y, c="*"):
-        put(x0, y, c * (x1 - x0 + 1))
+    def hline(x0, x1, y, c):
+        g[y][x0:x1 + 1] = [c] * (x1 - x0 + 1)
 
-    def vline(x, y0, y1, c="*"):
+    def vline(x, y0, y1, c="|"):
         for y in range(y0, y1 + 1):
             g[y][x] = c
 
-    # Outline: roof, rounded tail, windscreen sloping down to the bonnet,
-    # the nose, the underbody.
-    hline(19, 60, 0)
-    put(61, 1, "*")
-    vline(62, 2, 10)
-    put(61, 11, "*")
-    for i in range(5):
-        put(18 - i, i, "*")
-    hline(3, 13, 5)
-    put(2, 5, "*")
-    put(1, 6, "*")
-    vline(0, 7, 10)
-    put(1, 11, "*")
-    hline(2, 60, 11)
+    # The cabin: the roof, the windows' lower edge, the pillar, the rear
+    # window sloping down to the boot.
+    hline(25, 47, ROOF, "_")
+    hline(23, 49, BAND - 1, "_")
+    vline(PILLAR, ROOF + 1, BAND - 1)
+    put(48, ROOF + 1, "`.")
+    put(50, ROOF + 2, "`.")
 
-    # Arches a cell clear of the wheels, cut into the underbody.
+    # The band of the bonnet and body top, with the windscreen rising from
+    # it two columns a row; the nose with its lamp; the tail with its lamp.
+    hline(4, TAIL - 3, BAND, "*")
+    for i in range(3):
+        put(20 + 2 * i, BAND - i, "/")
+    put(2, BAND, ".-")
+    put(1, BAND + 1, "/(O)")
+    vline(1, BAND + 2, UNDER - 2)
+    put(TAIL - 2, BAND, "*.")
+    vline(TAIL, BAND + 1, UNDER - 1)
+    put(TAIL - 3, BAND + 1, "[]")
+
+    # The underbody band, with arches that hug the wheels cut into it.
+    hline(2, TAIL - 1, UNDER, "*")
+    put(1, UNDER, "'")
+    put(TAIL, UNDER, "'")
     for cx in WHEELS:
-        hline(cx - 6, cx + 6, 11, " ")
-        hline(cx - 4, cx + 4, 9)
-        put(cx - 6, 10, "**")
-        put(cx + 5, 10, "**")
-        put(cx - 7, 11, "*")
-        put(cx + 7, 11, "*")
+        hline(cx - 6, cx + 6, UNDER, " ")
+        put(cx - 4, UNDER - 2, ".-------.")
+        put(cx - 5, UNDER - 1, "/")
+        put(cx + 5, UNDER - 1, "\\")
+        put(cx - 6, UNDER, "'")
+        put(cx + 6, UNDER, "'")
         for i, row in enumerate(WHEEL):
-            for j, c in enumerate(row):
-                if c != " ":
-                    g[10 + i][cx - 5 + j] = c
+            put(cx - 5, HEIGHT - len(WHEEL) + i, row)
 
-    # Glass: the windscreen's inner edge, the pillars, the sills.
-    for i, y in enumerate(range(1, 5)):
-        put(20 - i, y, "/")
-    for y in range(1, 5):
-        for x in (36, 52, 60):
-            put(x, y, "|")
-    put(17, 4, "_" * 19)
-    put(37, 4, "_" * 15)
-    put(53, 4, "_" * 7)
-
-    # Door seams (the rear one stops above its arch), handles, lights.
-    vline(20, 5, 10, "|")
-    vline(36, 5, 10, "|")
-    vline(52, 5, 8, "|")
-    put(31, 6, "==")
-    put(47, 6, "==")
-    put(1, 7, "(==)")
-    put(60, 6, "[]")
+    # Door seams and handles, and the bumpers at both ends.
+    vline(FRONT_SEAM, BAND + 1, UNDER - 1)
+    vline(PILLAR, BAND + 1, UNDER - 1)
+    vline(REAR_SEAM, BAND + 1, UNDER - 3)
+    put(PILLAR - 5, BAND + 2, "==")
+    put(REAR_SEAM - 5, BAND + 2, "==")
+    put(1, UNDER - 1, "[==")
+    put(TAIL - 1, UNDER - 1, "==]")
 
     return ["".join(r).rstrip() for r in g]
 
 
 def main(args):
     rows = draw()
-    if args[:1] == ["--show"]:
+    if "--write" in args:
+        table.write_rows(SOURCE, "kCarKivo", rows)
+    elif "--plain" in args:
         print("\n".join(rows))
-        # Keep the terminal still until the screen has been captured.
-        sys.stdin.read()
-        return
-    for r in rows:
-        print('    R"(%s)",' % r)
+    else:
+        print("\n".join(table.row_lines(rows)))
 
 
 if __name__ == "__main__":

@@ -1,14 +1,21 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The grumpy squid standing beside his clarinet, drawn on the picture's own
 grid (49 columns after the tab, 38 rows).  He is drawn as parts laid on a
 blank grid; a part given on his left is laid on his right as its mirror
 image too, so that he stays symmetric about the middle of columns 0-39.
 
-    tools/art/squid.py          prints the C++ rows of kSquidward
-    tools/art/squid.py --show   prints the drawing, then waits
+    tools/art/squid.py           prints the C++ rows of kSquidward
+    tools/art/squid.py --show    prints the drawing, then waits
+    tools/art/squid.py --write   writes the rows into pictures/figures.cpp
 """
 
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "figures.cpp")
 
 WIDTH, HEIGHT = 49, 38
 FIGURE = 40  # columns of the figure; the clarinet stands right of them
@@ -22,14 +29,14 @@ def part(text):
 
 
 # The head's left outline, rows 1-22: a tall bald dome bulging at the
-# top, narrowing to the chin.
+# top, a long face with straight sides under it and a broad, rounded chin
+# (a chin narrowing to a point makes the head an alien's).
 HEAD = part(r'''
              _.-""""
          _.-'
        .'
      .'
     /
-   |
    |
    |
     \
@@ -39,30 +46,38 @@ HEAD = part(r'''
      |
      |
      |
+     |
+     |
+     |
       \
        \
-        \
-         \
-          '.
-            '-.
-               '-._
+        '.
+          '-.
+             '-.____
 ''')
 
-# His left eye: a heavy lid drooping halfway over the pupil.
+# A flat brow over his left eye, the ledge of the dome his lids droop from.
+BROW = part(r'''
+_________
+''')
+
+# His left eye: a tall oval, its heavy lid drooping over the top half in a
+# curved edge, the pupil peeping out just below it.  Nothing runs straight
+# across both eyes or down their sides: a band and square frames read as
+# goggles.
 EYE = part(r'''
- .-----.
-/       \
-|       |
-|=======|
-|  (@)  |
- \     /
-  '---'
+   .---.
+ .'     '.
+/         \
+|         |
+|'-.___.-'|
+\   ()    /
+ '.     .'
+   '---'
 ''')
 
-# The nose hangs from between the eyes down over the mouth.
+# The nose hangs from where the eyes part down over the mouth.
 NOSE = part(r'''
- |  |
- |  |
  |  |
  |  |
  |  |
@@ -90,17 +105,19 @@ SHIRT = part(r'''
       (___)
 ''')
 
-# Tentacles on his left: they wave, and their tips curl outwards.
+# Tentacles on his left: two, each hanging apart from the other and from
+# his hand, waving down and curling outwards at the tip; the outer one's
+# wide curl shows a row of suckers on its underside.
 LEGS = part(r'''
-           | |  | |
-           | |  | |
-          / /  ( (
-         / /    ) )
-        ( (    / /
-         \ \  ( (
-   .-.    ) )  \ \
-  (  '---' /  .-' )
-   '------'  (__.'
+            / / | |
+           / /  | |
+          / /  / /
+         ( (  ( (
+          \ \  \ \
+   .-.     ) )  ) )
+  ( (_'---' /  / /
+   '-o-o-o-'  .' /
+             (o_.'
 ''')
 
 CLARINET = part(r"""
@@ -149,8 +166,9 @@ def draw():
         lay(mirror(rows), row, FIGURE - col - width)
 
     pair(HEAD, 1, 0)
-    pair(EYE, 8, 7)
-    lay(NOSE, 11, 17)
+    pair(BROW, 7, 8)
+    pair(EYE, 8, 8)
+    lay(NOSE, 13, 17)
     lay(MOUTH, 21, 18)
     pair(SHIRT, 23, 0)
     pair(LEGS, 30, 0)
@@ -165,8 +183,10 @@ def main(args):
         # Keep the terminal still until the screen has been captured.
         sys.stdin.read()
         return
-    for r in rows:
-        print('    "\\t" R"(%s)",' % r)
+    if args[:1] == ["--write"]:
+        table.write_rows(SOURCE, "kSquidward", rows, tabs=1)
+        return
+    print("\n".join(table.row_lines(rows, tabs=1)))
 
 
 if __name__ == "__main__":
