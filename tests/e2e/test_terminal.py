@@ -287,11 +287,13 @@ class Signals(unittest.TestCase):
 
     def test_ctrl_z_where_nobody_can_stop_the_program_keeps_the_pause(self):
         term, _ = self.start_at_pause(job_control=False)
+        mark = len(term.output)
         term.send(b"\x1a")  # Ctrl-Z: the kernel discards the stop
-        self.assertTrue(term.wait_for(term.is_raw), "the pause is no longer raw")
         # The colours went back to the user's for the stop and return with it.
-        flash = term.drain(0.1)
-        self.assertTrue(flash.endswith(SCHEME_3F + NORMAL_ON_SCHEME), flash)
+        self.assertTrue(term.wait_for(lambda: term.output[mark:].endswith(SCHEME_3F + NORMAL_ON_SCHEME)),
+                        term.output[mark:])
+        flash = term.output[mark:]
+        self.assertTrue(flash.startswith(DEFAULT_COLOURS), flash)
         self.assertTrue(term.is_raw())
         term.send(b"k")
         after = term.await_prompt()
