@@ -217,31 +217,145 @@ class ColourOption(unittest.TestCase):
         self.assertNotIn(b"\x1b", plain.stdout)
 
 
+COMPLETION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "completion")
+OPTIONS = {"-r", "--random", "--list", "-h", "--help", "-V", "--version", "--color", "--colour"}
+
+# What a word completes to, in every shell: a line and the words offered for
+# its last word, an option's "=" and the text before it dropped.
+CASES = (
+    ("vellumorascopia --c", {"--color", "--colour"}),
+    ("vellumorascopia --color=", {"auto", "always", "never"}),
+    ("vellumorascopia --colour=n", {"never"}),
+    ("vellumorascopia -", OPTIONS),
+    ("vellumorascopia gi", {"girl", "girlsface"}),
+    ("vellumorascopia 2", {"2", "20", "21", "22", "23", "24"}),
+    ("vellumorascopia --color=always h", {"heart", "horse"}),
+    ("vellumorascopia --color h", {"heart", "horse"}),
+    # After an entry or another request only --color is left.
+    ("vellumorascopia 9 -", {"--color", "--colour"}),
+    ("vellumorascopia --list --c", {"--color", "--colour"}),
+)
+
+
+def offered_words(matches):
+    return {m.rstrip("=").rsplit("=", 1)[-1] for m in matches if m}
+
+
+def shell_env():
+    env = base_env()
+    env["PATH"] = os.path.dirname(os.path.abspath(BIN)) + os.pathsep + env["PATH"]
+    return env
+
+
+def bash_completes(line, split_at_equals=True):
+    """The bash completion function on the words bash makes of the line (by
+    default '=' is a word of its own)."""
+    words = line.split(" ")
+    if split_at_equals:
+        words = [part for word in words for part in re.split(r"(=)", word) if part or word == ""]
+    script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); '
+              'COMP_LINE="${COMP_WORDS[*]}"; _vellumorascopia "$1" "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"; '
+              'printf "%s\\n" "${COMPREPLY[@]}"')
+    result = subprocess.run(["bash", "--norc", "--noprofile", "-c", script, "bash",
+                             os.path.join(COMPLETION, "vellumorascopia"), *words],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=shell_env(), timeout=30)
+    assert (result.returncode, result.stderr) == (0, b""), result
+    return result.stdout.decode().splitlines()
+
+
+# zsh completes only in its line editor: an interactive zsh in a zpty gets
+# each line and a Tab, every match offered is written to a file, and Ctrl-U
+# clears the line for the next; what it shows is read and dropped.  The
+# function that marks the end is set anew each time: zsh calls it once.  One zsh for all lines: compinit takes a
+# second.  A call of compadd that only asks which matches there are (-O,
+# -A, -D) adds none.
+ZSH_CAPTURE = r"""
+zmodload zsh/zpty
+dir=$1 out=$2
+shift 2
+zpty z zsh -f -i
+zpty -w z "PS1=; fpath=($dir \$fpath); autoload -Uz compinit; compinit -u -D"
+zpty -w z 'compadd() {
+  if [[ ${@[1,(i)(-|--)]} == *-(O|A|D)\ * ]]; then builtin compadd "$@"; return; fi
+  local -a found; builtin compadd -A found "$@"; print -rl -- $found >>$capture
+}'
+zpty -w z '_captured() { print -r -- "-- end --" >>$capture; }'
+n=0
+for line; do
+  (( ++n ))
+  : >$out.$n
+  zpty -w z "capture=$out.$n; comppostfuncs=(_captured)"
+  zpty -w -n z "$line"$'\t'
+  repeat 400 {
+    while zpty -rt z echoed; do :; done
+    [[ $(<$out.$n) == *"-- end --"* ]] && break
+    sleep 0.05
+  }
+  zpty -w -n z $'\C-u'
+done
+zpty -d z
+"""
+
+
+def zsh_completes(*lines):
+    """The matches zsh offers for each line."""
+    with tempfile.TemporaryDirectory() as directory:
+        out = os.path.join(directory, "matches")
+        subprocess.run(["zsh", "-f", "-c", ZSH_CAPTURE, "zsh", COMPLETION, out, *lines], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=shell_env(), timeout=120)
+        offered = []
+        for n, line in enumerate(lines, 1):
+            with open("%s.%d" % (out, n), encoding="utf-8") as f:
+                matches = f.read().splitlines()
+            assert matches and matches[-1] == "-- end --", "zsh completed nothing for %r: %r" % (line, matches)
+            offered.append(matches[:-1])
+    return offered
+
+
+def fish_completes(line):
+    result = subprocess.run(["fish", "--no-config", "-c", 'source $argv[1]; complete -C $argv[2]',
+                             os.path.join(COMPLETION, "vellumorascopia.fish"), line],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=shell_env(), timeout=30)
+    assert (result.returncode, result.stderr) == (0, b""), result
+    return [match.split("\t")[0] for match in result.stdout.decode().splitlines()]
+
+
 class Completion(unittest.TestCase):
-    COMPLETION = os.path.join(os.path.dirname(__file__), "..", "..", "completion", "vellumorascopia")
+    @classmethod
+    def setUpClass(cls):
+        lines = [line for line, _ in CASES] + ["vellumorascopia "]
+        zsh = dict(zip(lines, zsh_completes(*lines)))
+        cls.SHELLS = {"bash": bash_completes, "zsh": zsh.get, "fish": fish_completes}
 
-    def complete(self, word):
-        script = ('source "$1"; COMP_WORDS=(vellumorascopia "$2"); COMP_CWORD=1; '
-                  '_vellumorascopia; printf "%s\\n" "${COMPREPLY[@]}"')
-        result = subprocess.run(["bash", "--norc", "-c", script, "bash", self.COMPLETION, word],
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30, check=True)
-        return result.stdout.decode().split()
+    def test_each_shell_offers_the_options_the_colour_values_and_the_entries(self):
+        for shell, completes in self.SHELLS.items():
+            for line, expected in CASES:
+                with self.subTest(shell=shell, line=line):
+                    self.assertEqual(offered_words(completes(line)), expected)
+        for line, expected in CASES:
+            with self.subTest(shell="bash, '=' in the word", line=line):
+                self.assertEqual(offered_words(bash_completes(line, split_at_equals=False)), expected)
 
-    def test_offers_the_options_and_the_entries(self):
-        offered = self.complete("")
-        for option in ("--list", "--help", "-h", "--version", "-V"):
-            self.assertIn(option, offered)
-        for entry in range(1, 25):
-            self.assertIn(str(entry), offered)
-        self.assertEqual(sorted(self.complete("--")), ["--help", "--list", "--version"])
-        self.assertEqual(sorted(self.complete("2"), key=int), ["2", "20", "21", "22", "23", "24"])
+    def test_every_name_offered_draws_its_entry(self):
+        # zsh offers options only for a word that starts with "-".
+        offered = {shell: offered_words(completes("vellumorascopia ")) - OPTIONS
+                   for shell, completes in self.SHELLS.items()}
+        self.assertEqual(offered["zsh"], offered["bash"])
+        self.assertEqual(offered["fish"], offered["bash"])
+        numbers = {str(entry) for entry in range(1, 25)}
+        self.assertEqual(offered["bash"] & numbers, numbers)
+        names = offered["bash"] - numbers
+        self.assertEqual(len(names), 24, names)
+        drawings = {run(str(entry)).stdout: entry for entry in range(1, 25)}
+        drawn = set()
+        for name in names:
+            result = run(name)
+            self.assertEqual((result.returncode, result.stderr), (0, b""), name)
+            drawn.add(drawings.get(result.stdout))
+        self.assertEqual(drawn, set(range(1, 25)))
 
-    def test_offers_nothing_after_the_first_argument(self):
-        script = ('source "$1"; COMP_WORDS=(vellumorascopia 9 ""); COMP_CWORD=2; '
-                  '_vellumorascopia; printf "%s\\n" "${COMPREPLY[@]}"')
-        result = subprocess.run(["bash", "--norc", "-c", script, "bash", self.COMPLETION],
-                                stdout=subprocess.PIPE, timeout=30, check=True)
-        self.assertEqual(result.stdout.strip(), b"")
+    def test_without_the_program_only_the_options_are_offered(self):
+        self.assertEqual(offered_words(bash_completes("nowhere/vellumorascopia ")), OPTIONS)
 
 
 if __name__ == "__main__":
