@@ -15,8 +15,8 @@ for part in "$@"; do
       packages+=(g++ cmake make)
       tools+=(cmake make c++) ;;
     test)
-      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux locales)
-      tools+=(cmake make c++ python3 tmux localedef) ;;
+      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux zsh fish locales)
+      tools+=(cmake make c++ python3 tmux zsh fish localedef) ;;
     # clang with both C++ libraries, and GoogleTest's sources to build it
     # against libc++.
     clang)
