@@ -18,6 +18,7 @@
 #include <iostream>
 #include <new>
 
+#include "console/colour_lines.h"
 #include "console/line_key.h"
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
@@ -43,6 +44,17 @@ alignas(TerminalOutputBuf) unsigned char outputStorage[sizeof(TerminalOutputBuf)
 alignas(FdInputBuf) unsigned char inputStorage[sizeof(FdInputBuf)];
 TerminalOutputBuf *output = nullptr;
 FdInputBuf *input = nullptr;
+// In front of the output when colours go to a file or a pipe.
+alignas(ColourEachLineBuf) unsigned char colourLinesStorage[sizeof(ColourEachLineBuf)];
+ColourEachLineBuf *colourLines = nullptr;
+
+void writeColours(const std::string &sequence) {
+  if (colourLines != nullptr) {
+    colourLines->setColour(sequence);
+  } else {
+    std::cout << sequence;
+  }
+}
 // A read in raw mode that failed, outside the input stream.
 int keyReadError = 0;
 
@@ -190,6 +202,10 @@ void platformPrepareStreams(ColourWish wish) {
               (wish == ColourWish::Auto &&
                terminalWantsColour(outputIsTerminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
   windowColoursOn = coloursOn && outputIsTerminal;
+  if (coloursOn && !outputIsTerminal) {
+    colourLines = new (colourLinesStorage) ColourEachLineBuf(output);
+    std::cout.rdbuf(colourLines);
+  }
   struct termios modes {};
   keysFromTerminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0;
   if (keysFromTerminal || coloursOn) {
@@ -200,7 +216,7 @@ void platformPrepareStreams(ColourWish wish) {
 void platformSetTextAttribute(unsigned short attribute) {
   if (coloursOn) {
     noteColoursChanged(ColoursChanged::Text);
-    std::cout << attributeSequence(attribute, scheme);
+    writeColours(attributeSequence(attribute, scheme));
   }
 }
 
@@ -262,6 +278,6 @@ void platformEnd() {
   // Whatever is still on its way to the pause is dropped, not left for the shell.
   pauseEnding = false;
   setKeyModes(KeyModes::Own, true);
-  std::cout << defaultColours();
+  writeColours(defaultColours());
   std::cout.flush();
 }

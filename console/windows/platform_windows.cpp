@@ -26,6 +26,7 @@
 #include <new>
 #include <streambuf>
 
+#include "console/colour_lines.h"
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
 #include "console/line_key.h"
@@ -163,6 +164,9 @@ private:
 // destroyed, so the buffer under it must never be.
 alignas(WindowsOutputBuf) unsigned char outputStorage[sizeof(WindowsOutputBuf)];
 WindowsOutputBuf *output = nullptr;
+// In front of the output when colours go to a file or a pipe as text.
+alignas(ColourEachLineBuf) unsigned char colourLinesStorage[sizeof(ColourEachLineBuf)];
+ColourEachLineBuf *colourLines = nullptr;
 // A console read that failed at the pause.
 DWORD inputError = 0;
 
@@ -209,6 +213,10 @@ void platformPrepareStreams(ColourWish wish) {
   coloursAsText = wish == ColourWish::Always && !console;
   output = new (outputStorage) WindowsOutputBuf(handle, console);
   std::cout.rdbuf(output);
+  if (coloursAsText) {
+    colourLines = new (colourLinesStorage) ColourEachLineBuf(output);
+    std::cout.rdbuf(colourLines);
+  }
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(handle, &info) != 0) {
     startAttribute = info.wAttributes;
@@ -242,7 +250,7 @@ void platformSetTextAttribute(unsigned short attribute) {
   }
   attributeChanged = true;
   if (coloursAsText) {
-    std::cout << attributeSequence(attribute, scheme);
+    colourLines->setColour(attributeSequence(attribute, scheme));
     return;
   }
   // Text still buffered was written in the old colours.
@@ -325,7 +333,7 @@ int platformReadKey() {
 // window that was never recoloured gets its text attribute back.
 void platformEnd() {
   if (coloursAsText && attributeChanged) {
-    std::cout << "\033[0m";
+    colourLines->setColour("\033[0m");
     return;
   }
   if (attributeChanged && !schemeSet) {

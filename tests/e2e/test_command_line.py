@@ -209,8 +209,11 @@ class ColourOption(unittest.TestCase):
     def test_an_entry_into_a_pipe_for_less(self):
         result = run("--color=always", "16", env=base_env(NO_COLOR="1"))
         self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertTrue(result.stdout.startswith(b"\x1b[92;49m"), result.stdout[:20])
-        self.assertTrue(result.stdout.endswith(b"\x1b[0m"), result.stdout[-20:])
+        # less -R shows each line in the colours set on that line.
+        lines = result.stdout.split(b"\n")
+        for number, line in enumerate(lines[:-1], 1):
+            self.assertTrue(line.startswith(b"\x1b[92;49m"), "line %d: %r" % (number, line[:20]))
+        self.assertTrue(lines[-1].endswith(b"\x1b[0m"), lines[-1])
         self.assertNotIn(b"\x1b]", result.stdout)
         plain = run("--color=never", "16")
         self.assertEqual(re.sub(rb"\x1b\[[0-9;]*m", b"", result.stdout), plain.stdout)
