@@ -1,6 +1,7 @@
 """The command line, as scripts and login banners use it."""
 
 import errno
+import functools
 import os
 import re
 import subprocess
@@ -15,6 +16,20 @@ VERSION = os.environ.get("VELLUM_VERSION", "")
 def run(*arguments, stdin=subprocess.DEVNULL, env=None):
     return subprocess.run([BIN, *arguments], stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=env or base_env(), timeout=60)
+
+
+@functools.lru_cache(maxsize=None)
+def run_entry(entry):
+    """`vellumorascopia ENTRY`, run once for all the tests that compare with it."""
+    return run(str(entry))
+
+
+def entry_drawn(output):
+    """The entry whose drawing the output is, or None."""
+    for entry in range(1, 25):
+        if run_entry(entry).stdout == output:
+            return entry
+    return None
 
 
 def drawn_in_menu(entry):
@@ -84,7 +99,7 @@ class OneEntry(unittest.TestCase):
     def test_each_entry_draws_what_the_menu_draws_and_exits_0(self):
         for entry in range(1, 25):
             with self.subTest(entry=entry):
-                result = run(str(entry))
+                result = run_entry(entry)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(result.stdout, drawn_in_menu(entry))
 
@@ -93,16 +108,16 @@ class OneEntry(unittest.TestCase):
             with self.subTest(word):
                 result = run(word)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
-                self.assertEqual(result.stdout, run(str(entry)).stdout)
+                self.assertEqual(result.stdout, run_entry(entry).stdout)
 
     def test_random_draws_an_entry_but_the_exit_and_not_always_the_same(self):
-        drawings = {run(str(entry)).stdout: entry for entry in range(1, 24)}
         drawn = set()
         for _ in range(30):
             result = run("--random" if len(drawn) % 2 else "-r")
             self.assertEqual((result.returncode, result.stderr), (0, b""))
-            self.assertIn(result.stdout, drawings, "not the drawing of an entry from 1 to 23")
-            drawn.add(drawings[result.stdout])
+            entry = entry_drawn(result.stdout)
+            self.assertIn(entry, range(1, 24), "not the drawing of an entry from 1 to 23")
+            drawn.add(entry)
         # Thirty runs of a fresh seed all alike: about one chance in 10^39.
         self.assertGreater(len(drawn), 1)
 
@@ -349,12 +364,11 @@ class Completion(unittest.TestCase):
         self.assertEqual(offered["bash"] & numbers, numbers)
         names = offered["bash"] - numbers
         self.assertEqual(len(names), 24, names)
-        drawings = {run(str(entry)).stdout: entry for entry in range(1, 25)}
         drawn = set()
         for name in names:
             result = run(name)
             self.assertEqual((result.returncode, result.stderr), (0, b""), name)
-            drawn.add(drawings.get(result.stdout))
+            drawn.add(entry_drawn(result.stdout))
         self.assertEqual(drawn, set(range(1, 25)))
 
     def test_without_the_program_only_the_options_are_offered(self):
