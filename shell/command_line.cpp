@@ -12,6 +12,24 @@ namespace {
 
 const std::string kLastEntry = std::to_string(kMenuEntryCount);
 
+// The length of the UTF-8 character that starts at `p` when it is one and
+// no C1 control (which some terminals obey), else 0.  Overlong forms,
+// surrogates and code points past U+10FFFF are no character.
+std::size_t utf8CharacterLength(const unsigned char *p) {
+  if (*p < 0xC2 || *p > 0xF4) {
+    return 0;
+  }
+  const std::size_t length = *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((p[i] & 0xC0u) != 0x80u) {
+      return 0;
+    }
+  }
+  const bool refused = (*p == 0xC2 && p[1] < 0xA0) || (*p == 0xE0 && p[1] < 0xA0) || (*p == 0xED && p[1] >= 0xA0) ||
+                       (*p == 0xF0 && p[1] < 0x90) || (*p == 0xF4 && p[1] >= 0x90);
+  return refused ? 0 : length;
+}
+
 CommandLine wrong(std::string problem) {
   CommandLine command;
   command.request = Request::Wrong;
@@ -235,30 +253,11 @@ std::string escapedArgument(const char *argument) {
   std::string shown;
   const auto *p = reinterpret_cast<const unsigned char *>(argument);
   while (*p != '\0') {
-    // A whole UTF-8 character other than a C1 control is shown as it is.
-    std::size_t length = 1;
-    if (*p >= 0xC2 && *p <= 0xF4) {
-      length = *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-      for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0u) != 0x80u) {
-          length = 0;
-          break;
-        }
-      }
-      // Overlong, surrogate and out-of-range forms are no character.
-      if (length == 3 && ((*p == 0xE0 && p[1] < 0xA0) || (*p == 0xED && p[1] >= 0xA0))) {
-        length = 0;
-      }
-      if (length == 4 && ((*p == 0xF0 && p[1] < 0x90) || (*p == 0xF4 && p[1] >= 0x90))) {
-        length = 0;
-      }
-      if (length == 2 && *p == 0xC2 && p[1] < 0xA0) {
-        length = 0;
-      }
-    } else if (*p >= 0x80) {
-      length = 0;
+    if (*p >= 0x20 && *p < 0x7F && *p != '\\') {
+      shown += static_cast<char>(*p++);
+      continue;
     }
-    if (length > 1 || (length == 1 && *p >= 0x20 && *p != 0x7F && *p != '\\')) {
+    if (const std::size_t length = utf8CharacterLength(p)) {
       shown.append(reinterpret_cast<const char *>(p), length);
       p += length;
       continue;
