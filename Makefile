@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Every part of the test suite; each of these files adds its own.
 .DEFAULT_GOAL := run
 TEST_PARTS := test-native
-include mk/clang.mk mk/bench-fuzz.mk mk/windows.mk
+include mk/clang.mk mk/bench-fuzz.mk mk/windows.mk mk/package.mk mk/screenshots.mk
 
 run: build
 	./$(BUILD)/vellumorascopia

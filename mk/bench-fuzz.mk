@@ -1,7 +1,7 @@
-# Fuzzing and the Debian package as parts of "make test"; "make bench"
-# measures speed and is never part of the tests.
+# Fuzzing as part of "make test"; "make bench" measures speed and is never
+# part of the tests.
 
-TEST_PARTS += test-fuzz test-package
+TEST_PARTS += test-fuzz
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 50
@@ -20,10 +20,7 @@ FUZZ_TARGETS        := $(FUZZ_BUILD)/text_output_fuzz $(FUZZ_BUILD)/menu_loop_fu
 # through the C library.
 FUZZ_LOCALES        := $(FUZZ_BUILD)/locale/zh_TW.BIG5
 
-PACKAGE_BUILD ?= build-package
-PREFIX        ?= /usr/local
-
-.PHONY: test-fuzz fuzz-build test-package install package bench clean-fuzz-package
+.PHONY: test-fuzz fuzz-build bench clean-fuzz
 
 $(FUZZ_BUILD)/obj/%.o: %.cpp
 	@mkdir -p $(dir $@)
@@ -49,21 +46,10 @@ test-fuzz: fuzz-build
 	LOCPATH=$(FUZZ_BUILD)/locale LSAN_OPTIONS=suppressions=fuzz/lsan.supp scripts/run-fuzz.sh $(FUZZ_BUILD)/text_output_fuzz fuzz/corpus/text_output $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=12000
 	scripts/run-fuzz.sh $(FUZZ_BUILD)/menu_loop_fuzz fuzz/corpus/menu_loop $(FUZZ_SECONDS) $(FUZZ_TIMEOUT) -max_len=4096
 
-test-package:
-	@scripts/ensure-deps.sh package
-	JOBS=$(JOBS) scripts/check-package.sh $(PACKAGE_BUILD)
-
-# The program and its manual page under $(PREFIX) (bin/, share/man/man1/).
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
-
-# The Debian package, built and checked, left in $(PACKAGE_BUILD)/.
-package: test-package
-
 bench: build
 	@scripts/ensure-deps.sh bench
 	bench/bench.py $(BUILD)/vellumorascopia
 
-clean: clean-fuzz-package
-clean-fuzz-package:
-	rm -rf $(FUZZ_BUILD) $(PACKAGE_BUILD)
+clean: clean-fuzz
+clean-fuzz:
+	rm -rf $(FUZZ_BUILD)

@@ -3,7 +3,7 @@
 # Ubuntu it asks apt for the packages that are missing.  Anywhere else it
 # installs nothing: it checks for the tools, names what is missing, and
 # stops.  Parts: build (the default), test, clang, fuzz, package, bench,
-# windows.
+# windows, screenshots.
 set -euo pipefail
 
 [ $# -gt 0 ] || set -- build
@@ -15,8 +15,8 @@ for part in "$@"; do
       packages+=(g++ cmake make)
       tools+=(cmake make c++) ;;
     test)
-      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux locales)
-      tools+=(cmake make c++ python3 tmux localedef) ;;
+      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux zsh fish locales)
+      tools+=(cmake make c++ python3 tmux zsh fish localedef) ;;
     # clang with both C++ libraries, and GoogleTest's sources to build it
     # against libc++.
     clang)
@@ -25,9 +25,10 @@ for part in "$@"; do
     fuzz)
       packages+=(clang libclang-rt-dev locales)
       tools+=(clang++ localedef) ;;
+    # rpm brings rpmbuild and rpm2cpio; the zip's manual page is made with groff.
     package)
-      packages+=(cmake g++ make dpkg-dev man-db groff-base)
-      tools+=(cmake make c++ dpkg-deb man) ;;
+      packages+=(cmake g++ make dpkg-dev man-db groff-base rpm)
+      tools+=(cmake make c++ dpkg-deb man groff rpmbuild rpm2cpio) ;;
     bench)
       packages+=(cmake g++ make python3 strace)
       tools+=(cmake make c++ python3 strace) ;;
@@ -35,7 +36,12 @@ for part in "$@"; do
     windows)
       packages+=(g++-mingw-w64-x86-64-posix cmake make wine wine64 tmux locales python3)
       tools+=(x86_64-w64-mingw32-g++-posix cmake make wine tmux localedef python3) ;;
-    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows)" >&2; exit 2 ;;
+    # The screenshots: the program in tmux, drawn with Pillow in the fonts named
+    # in scripts/screenshots.py.
+    screenshots)
+      packages+=(cmake g++ make tmux python3 python3-pil fonts-dejavu-core fonts-wqy-zenhei)
+      tools+=(cmake make c++ tmux python3) ;;
+    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows, screenshots)" >&2; exit 2 ;;
   esac
 done
 

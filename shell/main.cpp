@@ -8,11 +8,10 @@
 int main(int argc, char *argv[]) {
   const CommandLine command = readCommandLine(argc, argv);
   if (command.request == Request::Wrong) {
-    std::fprintf(stderr, "vellumorascopia: '%s': %s; try 'vellumorascopia --help'\n", command.word,
-                 command.problem);
+    std::fprintf(stderr, "vellumorascopia: %s\n", command.problem.c_str());
     return 2;
   }
-  platformPrepareStreams(ColourWish::Auto);
+  platformPrepareStreams(command.colour);
   int status = 0;
   switch (command.request) {
   case Request::Menu:
@@ -21,11 +20,14 @@ int main(int argc, char *argv[]) {
   case Request::Entry:
     drawEntry(command.entry);
     break;
+  case Request::Random:
+    drawEntry(randomEntry(freshSeed()));
+    break;
   case Request::List:
     listEntries();
     break;
   case Request::Help:
-    std::cout << kUsage;
+    std::cout << usageText();
     break;
   case Request::Version:
     std::cout << "vellumorascopia " VELLUM_VERSION "\n";

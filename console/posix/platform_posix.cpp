@@ -21,6 +21,7 @@
 #include <new>
 #include <string>
 
+#include "console/colour_lines.h"
 #include "console/line_key.h"
 #include "console/posix/fd_streams.h"
 #include "console/posix/pause_settle.h"
@@ -62,6 +63,17 @@ alignas(TerminalOutputBuf) unsigned char outputStorage[sizeof(TerminalOutputBuf)
 alignas(FdInputBuf) unsigned char inputStorage[sizeof(FdInputBuf)];
 TerminalOutputBuf *output = nullptr;
 FdInputBuf *input = nullptr;
+// In front of the output when colours go to a file or a pipe.
+alignas(ColourEachLineBuf) unsigned char colourLinesStorage[sizeof(ColourEachLineBuf)];
+ColourEachLineBuf *colourLines = nullptr;
+
+void writeColours(const std::string &sequence) {
+  if (colourLines != nullptr) {
+    colourLines->setColour(sequence);
+  } else {
+    std::cout << sequence;
+  }
+}
 // A read in raw mode that failed, outside the input stream.
 int keyReadError = 0;
 
@@ -263,6 +275,10 @@ void platformPrepareStreams(ColourWish wish) {
               (wish == ColourWish::Auto &&
                terminalWantsColour(outputIsTerminal, std::getenv("NO_COLOR"), std::getenv("TERM")));
   windowColoursOn = coloursOn && outputIsTerminal;
+  if (coloursOn && !outputIsTerminal) {
+    colourLines = new (colourLinesStorage) ColourEachLineBuf(output);
+    std::cout.rdbuf(colourLines);
+  }
   struct termios modes {};
   keysFromTerminal = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0;
   if (windowColoursOn) {
@@ -295,7 +311,7 @@ void platformSetTextAttribute(unsigned short attribute) {
   const std::string sequence = windowColours == WindowColours::Painted && scheme != kNoScheme
                                    ? paintedAttributeSequence(attribute)
                                    : attributeSequence(attribute, scheme);
-  std::cout << sequence;
+  writeColours(sequence);
   setColoursAgain(schemeShown.c_str(), sequence.c_str());
 }
 
@@ -367,6 +383,6 @@ void platformEnd() {
   if (answersMissing) {
     tcflush(answersFrom, TCIFLUSH);
   }
-  std::cout << defaultColours();
+  writeColours(defaultColours());
   std::cout.flush();
 }

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <new>
 
+#include "console/colour_lines.h"
 #include "console/line_key.h"
 #include "console/scheme.h"
 #include "console/sgr_colours.h"
@@ -50,6 +51,9 @@ bool isConsole(HANDLE handle) {
 // destroyed, so the buffer under it must never be.
 alignas(ConsoleOutputBuf) unsigned char outputStorage[sizeof(ConsoleOutputBuf)];
 ConsoleOutputBuf *output = nullptr;
+// In front of the output when colours go to a file or a pipe as text.
+alignas(ColourEachLineBuf) unsigned char colourLinesStorage[sizeof(ColourEachLineBuf)];
+ColourEachLineBuf *colourLines = nullptr;
 // A console read that failed at the pause.
 DWORD inputError = 0;
 
@@ -96,6 +100,10 @@ void platformPrepareStreams(ColourWish wish) {
   coloursAsText = wish == ColourWish::Always && !console;
   output = new (outputStorage) ConsoleOutputBuf(handle, console ? kConsoleUtf16 : kGbkCodePage);
   std::cout.rdbuf(output);
+  if (coloursAsText) {
+    colourLines = new (colourLinesStorage) ColourEachLineBuf(output);
+    std::cout.rdbuf(colourLines);
+  }
   // Redirected input is read as the bytes it holds, as on other systems:
   // in text mode a 0x1A byte would end it.  Lines ended by "\r\n" still
   // read as lines: the "\r" is a blank before a number and part of the
@@ -134,7 +142,7 @@ const char *platformStreamError() {
 void platformSetTextAttribute(unsigned short attribute) {
   if (coloursAsText) {
     sequencesWritten = true;
-    std::cout << attributeSequence(attribute, scheme);
+    colourLines->setColour(attributeSequence(attribute, scheme));
   } else if (consoleColoursOn) {
     // Text still buffered was written in the old colours.
     std::cout.flush();
@@ -202,7 +210,7 @@ int platformReadKey() {
 // then the console gets its own colours back.
 void platformEnd() {
   if (sequencesWritten) {
-    std::cout << "\033[0m";
+    colourLines->setColour("\033[0m");
   }
   std::cout.flush();
   if (consoleColoursOn) {

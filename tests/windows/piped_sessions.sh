@@ -65,15 +65,17 @@ else
   echo "ok   crlf-line-ends: the same bytes as with \\n line ends"
 fi
 
-# The command line: an entry, the list, the version and a wrong argument
-# give the POSIX build's bytes and exit status.
-for arguments in 9 24 --list --version --help 25 --foo; do
-  name="args${arguments}"
+# The command line: an entry by number or name, the list, the version, the
+# colour wishes and wrong arguments give the POSIX build's bytes and exit
+# status.
+for arguments in 9 24 --list --version --help 25 --foo horse +3 "--color=always 9" "--color=never 9" c; do
+  read -ra words <<<"$arguments"
+  name="args${arguments// /_}"
   posix_status=0
   env -u NO_COLOR LANG=zh_CN.GBK LC_ALL=zh_CN.GBK \
-    timeout 60 "$posix_exe" "$arguments" </dev/null >"$out/$name.posix" 2>/dev/null || posix_status=$?
+    timeout 60 "$posix_exe" "${words[@]}" </dev/null >"$out/$name.posix" 2>/dev/null || posix_status=$?
   windows_status=0
-  env -u NO_COLOR timeout 300 wine "$windows_exe" "$arguments" \
+  env -u NO_COLOR timeout 300 wine "$windows_exe" "${words[@]}" \
     </dev/null >"$out/$name.windows" 2>"$out/$name.stderr" || windows_status=$?
   if [ "$posix_status" -ne "$windows_status" ]; then
     fail "$name" "exit status $windows_status, the POSIX build's is $posix_status"
@@ -85,6 +87,24 @@ for arguments in 9 24 --list --version --help 25 --foo; do
     echo "ok   $arguments: status $windows_status, $(wc -c <"$out/$name.windows") bytes"
   fi
 done
+
+# --random draws an entry from 1 to 23, a different one now and then.
+for entry in $(seq 1 23); do
+  LANG=zh_CN.GBK LC_ALL=zh_CN.GBK "$posix_exe" "$entry" >"$out/entry$entry.posix"
+done
+drawn=""
+for run in 1 2 3 4 5 6; do
+  env -u NO_COLOR timeout 300 wine "$windows_exe" --random </dev/null >"$out/random.windows" 2>&1 || true
+  for entry in $(seq 1 23); do
+    cmp -s "$out/entry$entry.posix" "$out/random.windows" && drawn="$drawn $entry" && break
+  done
+  [ "$(wc -w <<<"$drawn")" -eq "$run" ] || { fail "--random" "run $run drew no entry from 1 to 23"; break; }
+done
+if [ "$(tr ' ' '\n' <<<"$drawn" | sort -u | grep -c .)" -gt 1 ]; then
+  echo "ok   --random:$drawn"
+else
+  fail "--random" "six runs all drew entry$drawn"
+fi
 
 # Lost output is never success: a full disk ends the session with one
 # line on standard error and status 1.
