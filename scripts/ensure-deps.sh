@@ -3,7 +3,7 @@
 # Ubuntu it asks apt for the packages that are missing.  Anywhere else it
 # installs nothing: it checks for the tools, names what is missing, and
 # stops.  Parts: build (the default), test, clang, fuzz, package, bench,
-# windows.
+# windows, golden.
 set -euo pipefail
 
 [ $# -gt 0 ] || set -- build
@@ -28,6 +28,10 @@ for part in "$@"; do
     package)
       packages+=(cmake g++ make dpkg-dev man-db groff-base)
       tools+=(cmake make c++ dpkg-deb man) ;;
+    # The golden files are written in UTF-8 and in a GBK locale made here.
+    golden)
+      packages+=(python3 locales)
+      tools+=(python3 localedef) ;;
     bench)
       packages+=(cmake g++ make python3 strace)
       tools+=(cmake make c++ python3 strace) ;;
@@ -35,7 +39,7 @@ for part in "$@"; do
     windows)
       packages+=(g++-mingw-w64-x86-64-posix cmake make wine wine64 tmux locales python3)
       tools+=(x86_64-w64-mingw32-g++-posix cmake make wine tmux localedef python3) ;;
-    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows)" >&2; exit 2 ;;
+    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows, golden)" >&2; exit 2 ;;
   esac
 done
 

@@ -5,7 +5,6 @@ import fcntl
 import os
 import pty
 import select
-import shutil
 import signal
 import subprocess
 import tempfile
@@ -13,20 +12,10 @@ import threading
 import time
 import unittest
 
-from session import BIN, FAREWELL, PAUSE, PROMPT, base_env, run_piped
+from session import BIN, FAREWELL, PAUSE, PROMPT, base_env, private_gbk_locale, run_piped
 
 MENU_HEADER_GBK = "千里之行始于足下".encode("gbk")
 MENU_HEADER_UTF8 = "千里之行始于足下".encode()
-
-
-def private_gbk_locale(test):
-    """A zh_CN.GBK locale of our own, without touching the system's; it is
-    removed when the test ends."""
-    path = tempfile.mkdtemp(prefix="vellum-locale-")
-    test.addCleanup(shutil.rmtree, path, True)
-    subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(path, "zh_CN.GBK")], stdin=subprocess.DEVNULL,
-                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return path if os.path.isdir(os.path.join(path, "zh_CN.GBK")) else None
 
 
 class Piped(unittest.TestCase):
