@@ -14,8 +14,10 @@ for part in "$@"; do
     build)
       packages+=(g++ cmake make)
       tools+=(cmake make c++) ;;
+    # Pillow: the art tools' check runs the generators, some of which draw
+    # with it.
     test)
-      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux locales)
+      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 python3-pil tmux locales)
       tools+=(cmake make c++ python3 tmux localedef) ;;
     # clang with both C++ libraries, and GoogleTest's sources to build it
     # against libc++.
