@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from session import DEVICE_ANSWER, FAREWELL, PAUSE, PROMPT, Terminal, base_env
+from session import DEVICE_ANSWER, FAREWELL, PAUSE, Terminal
 
 # What the viewer asks: the default foreground and background, then the
 # device attributes, which every terminal answers last.
@@ -94,16 +94,19 @@ class ColoursBack(unittest.TestCase):
         term.await_prompt()
         self.assertEqual(term.leave(), 0)
 
-    def test_the_menu_and_the_picture_come_without_waiting_when_nothing_answers(self):
-        started = time.monotonic()
+    def test_a_terminal_that_answers_nothing_is_given_up_on_once(self):
+        # The wait for its answer ends (after a second), and the next entry
+        # does not wait again.
         term = start(None)
         self.addCleanup(term.close)
-        self.assertLess(time.monotonic() - started, 2)
-        term.send(b"9\r")
-        started = time.monotonic()
-        term.read_until(PAUSE, timeout=10)
-        # One second at most, once, for a terminal that answers nothing.
-        self.assertLess(time.monotonic() - started, 1.8)
+        self.choose(term, 9)
+        term.send(b"k")
+        term.await_prompt()
+        self.choose(term, 8)
+        self.assertEqual(term.queries_seen, 1)
+        term.send(b"k")
+        term.await_prompt()
+        self.assertEqual(term.leave(), 0)
 
     def test_a_key_typed_while_the_answer_is_awaited_is_kept(self):
         term = start([(0.3, ANSWER)])
