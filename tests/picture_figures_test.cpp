@@ -34,7 +34,6 @@ struct Marks {
 
 const Marks kMarks[] = {
     {"printLady", printLady, ":", ':'},
-    {"printCouple", printCouple, "#md8", '\0'},
     {"printGirlFace", printGirlFace, "#@", '\0'},
 };
 
