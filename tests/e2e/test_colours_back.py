@@ -81,32 +81,22 @@ class ColoursBack(unittest.TestCase):
                     self.assert_clean(term)
 
     def test_asked_once_only_when_the_window_is_first_recoloured(self):
-        term = start([(0, ANSWER)])
-        self.addCleanup(term.close)
-        self.assertNotIn(QUERIES, term.output, "asked before any recolour")
-        drawn = self.choose(term, 9)
-        self.assertLess(drawn.find(QUERIES), drawn.find(SCHEME_3F))
-        term.send(b"k")
-        term.await_prompt()
-        self.choose(term, 8)
-        self.assertEqual(term.queries_seen, 1)
-        term.send(b"k")
-        term.await_prompt()
-        self.assertEqual(term.leave(), 0)
-
-    def test_a_terminal_that_answers_nothing_is_given_up_on_once(self):
-        # The wait for its answer ends (after a second), and the next entry
-        # does not wait again.
-        term = start(None)
-        self.addCleanup(term.close)
-        self.choose(term, 9)
-        term.send(b"k")
-        term.await_prompt()
-        self.choose(term, 8)
-        self.assertEqual(term.queries_seen, 1)
-        term.send(b"k")
-        term.await_prompt()
-        self.assertEqual(term.leave(), 0)
+        # A terminal that answers nothing is given up on (after a second)
+        # and not waited for again.
+        for name in ("at once", "never"):
+            with self.subTest(name):
+                term = start(TERMINALS[name][0])
+                self.addCleanup(term.close)
+                self.assertNotIn(QUERIES, term.output, "asked before any recolour")
+                drawn = self.choose(term, 9)
+                self.assertLess(drawn.find(QUERIES), drawn.find(SCHEME_3F))
+                term.send(b"k")
+                term.await_prompt()
+                self.choose(term, 8)
+                self.assertEqual(term.queries_seen, 1)
+                term.send(b"k")
+                term.await_prompt()
+                self.assertEqual(term.leave(), 0)
 
     def test_a_key_typed_while_the_answer_is_awaited_is_kept(self):
         term = start([(0.3, ANSWER)])
