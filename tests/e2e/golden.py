@@ -23,9 +23,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 GOLDEN = os.path.join(ROOT, "tests", "golden")
 SESSIONS = os.path.join(ROOT, "tests", "sessions")
 
-# The encodings a golden file is kept in, by the name it ends with.
+# The encodings a golden file is kept in, by the name it ends with (which
+# is also Python's name for it), and the locale that gives it.
 LOCALES = {"utf8": "C.UTF-8", "gbk": "zh_CN.GBK"}
-PYTHON_CODECS = {"utf8": "utf-8", "gbk": "gbk"}
 # The session that goes through every entry, the menu and the pauses.
 SESSION = "every-entry"
 
@@ -67,14 +67,13 @@ def first_difference(expected, got, encoding):
     None when they are the same bytes."""
     if expected == got:
         return None
-    codec = PYTHON_CODECS[encoding]
     wanted = expected.split(b"\n")
     written = got.split(b"\n")
 
     def shown(lines, number):
         if number > len(lines):
             return "(the end of the output)"
-        return repr(lines[number - 1].decode(codec, "backslashreplace"))
+        return repr(lines[number - 1].decode(encoding, "backslashreplace"))
 
     number = 1
     while number <= min(len(wanted), len(written)) and wanted[number - 1] == written[number - 1]:
