@@ -170,6 +170,7 @@ class LostOutputAndReadErrors(unittest.TestCase):
             self.assertEqual(self.run_with(tour, subprocess.DEVNULL), (0, b""))
 
 
+@unittest.skipUnless(os.path.exists("/proc/self/status"), "the peak memory is read from /proc")
 class LongStreams(unittest.TestCase):
     """Output that never waits for a person leaves in pieces as it goes, so
     a long stream takes no more memory than a short one."""
