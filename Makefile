@@ -4,7 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run build test test-native clean
+.PHONY: run build test test-native golden clean
 
 # Every part of the test suite; each of these files adds its own.
 .DEFAULT_GOAL := run
@@ -26,6 +26,12 @@ test-native:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELLUM_SANITIZE=ON -DVELLUM_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Writes the golden files in tests/golden/ anew from the program, after a
+# change meant to alter what it draws; the tests compare them byte for byte.
+golden: build
+	@scripts/ensure-deps.sh golden
+	tests/e2e/golden.py --write $(BUILD)/vellumorascopia
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)

@@ -11,7 +11,9 @@
    against cat writing the same bytes.
 4. Start to the first complete menu and prompt, through a pipe.
 5. Key-to-menu latency through a pseudo-terminal: from writing a key at the
-   pause to having read back the whole next menu and prompt.
+   pause to having read back the whole next menu and prompt; for a letter,
+   and for a lone Esc, which could begin a longer key: the menu must not
+   wait for the rest of one.
 
 Usage: bench.py PROGRAM [--runs N] [--keys N]
 Needs a C++ compiler (for the launcher), Python 3 and strace.
@@ -130,15 +132,15 @@ def start_to_menu_ms(program, runs, env):
     return times
 
 
-def wait_for_line_mode(fd, deadline_s=5.0):
+def wait_for_line_mode(fd, deadline_s=5.0, line=True):
     end = time.monotonic() + deadline_s
-    while not termios.tcgetattr(fd)[3] & termios.ICANON:
+    while bool(termios.tcgetattr(fd)[3] & termios.ICANON) != line:
         if time.monotonic() > end:
-            sys.exit("the terminal did not take a line again after the pause")
+            sys.exit("the terminal did not take %s after the pause" % ("a line again" if line else "single keys"))
         time.sleep(0.002)
 
 
-def key_to_menu_ms(program, keys, env):
+def key_to_menu_ms(program, keys, env, key=b"x"):
     """Milliseconds from a key at the pause to the whole next menu and prompt."""
     master, slave = pty.openpty()
     child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env,
@@ -153,10 +155,12 @@ def key_to_menu_ms(program, keys, env):
             wait_for_line_mode(master)
             os.write(master, b"%d\n" % (i % 23 + 1))
             rest = read_until(master, PAUSE, rest)
-            # The key is written only once the pause prompt is on screen,
-            # as a person would: earlier keys are discarded by design.
+            # The key is written only once the pause takes keys: until then
+            # they are discarded by design.  A person could not press one
+            # in between; a program can.
+            wait_for_line_mode(master, line=False)
             start = time.perf_counter()
-            os.write(master, b"x")
+            os.write(master, key)
             rest = read_until(master, PROMPT, rest)
             if i >= 5:  # the first few warm the caches
                 times.append((time.perf_counter() - start) * 1000)
@@ -209,11 +213,13 @@ def main():
 
     starts = start_to_menu_ms(program, max(50, args.runs // 4), env)
     keys = key_to_menu_ms(program, args.keys, env)
+    escapes = key_to_menu_ms(program, args.keys, env, key=b"\x1b")
 
     time_ratio = tour.paired_ratio
     stream_ratio = stream.paired_ratio
     memory_ratio = tour.peak_kib / plain.peak_kib
     key_median = statistics.median(keys)
+    escape_median = statistics.median(escapes)
     print(f"Load average at the end: {os.getloadavg()[0]:.2f} on {os.cpu_count()} processors")
     print(f"Tour of all 24 entries ({tour.bytes} bytes of output), medians over {args.runs} runs:")
     print(f"  wall time    program {tour.wall_ms:7.3f} ms   cat {plain.wall_ms:7.3f} ms   "
@@ -238,8 +244,10 @@ def main():
           f"95th percentile {percentile(starts, 0.95):.3f} ms over {len(starts)} starts")
     print(f"  start, menu and end at end of input: median {empty.wall_ms:.3f} ms")
     print(f"Key to menu through a pseudo-terminal, over {len(keys)} keys:")
-    print(f"  median {key_median:.3f} ms, 95th percentile {percentile(keys, 0.95):.3f} ms "
+    print(f"  a letter: median {key_median:.3f} ms, 95th percentile {percentile(keys, 0.95):.3f} ms "
           f"(target median < {TARGET_KEY_MEDIAN_MS} ms: {verdict(key_median < TARGET_KEY_MEDIAN_MS)})")
+    print(f"  a lone Esc: median {escape_median:.3f} ms, 95th percentile {percentile(escapes, 0.95):.3f} ms "
+          f"(target median < {TARGET_KEY_MEDIAN_MS} ms: {verdict(escape_median < TARGET_KEY_MEDIAN_MS)})")
 
 
 if __name__ == "__main__":

@@ -56,7 +56,7 @@ namespace {
 // The bear's glyph codes: one code per character written, row by row;
 // -1 ends a row.  The 96 in the heart's top edge stands for no glyph, so
 // that row draws one column less than it has codes.  Beside each row: the
-// row as the console shows it.
+// row as the console shows it.  Written by tools/art/bear.py.
 const int kBearGlyphCodes[] = {
     0, 0, 9, 6, 9, 0, 0, 9, 6, 5, 5, 5, 6, 9, 0, 0, 9, 6, 9, -1,               // |  .-.  .-"""-.  .-.  |
     0, 1, 0, 1, 13, 9, 4, 0, 0, 0, 0, 0, 4, 9, 13, 2, 0, 2, -1,                // | ( (_.'     '._) )   |

@@ -3,7 +3,7 @@
 # Ubuntu it asks apt for the packages that are missing.  Anywhere else it
 # installs nothing: it checks for the tools, names what is missing, and
 # stops.  Parts: build (the default), test, clang, fuzz, package, bench,
-# windows, screenshots.
+# windows, screenshots, golden.
 set -euo pipefail
 
 [ $# -gt 0 ] || set -- build
@@ -14,8 +14,10 @@ for part in "$@"; do
     build)
       packages+=(g++ cmake make)
       tools+=(cmake make c++) ;;
+    # Pillow: the art tools' check runs the generators, some of which draw
+    # with it.
     test)
-      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 tmux zsh fish locales)
+      packages+=(g++ cmake make libgtest-dev libgmock-dev python3 python3-pil tmux zsh fish locales)
       tools+=(cmake make c++ python3 tmux zsh fish localedef) ;;
     # clang with both C++ libraries, and GoogleTest's sources to build it
     # against libc++.
@@ -29,6 +31,10 @@ for part in "$@"; do
     package)
       packages+=(cmake g++ make dpkg-dev man-db groff-base rpm)
       tools+=(cmake make c++ dpkg-deb man groff rpmbuild rpm2cpio) ;;
+    # The golden files are written in UTF-8 and in a GBK locale made here.
+    golden)
+      packages+=(python3 locales)
+      tools+=(python3 localedef) ;;
     bench)
       packages+=(cmake g++ make python3 strace)
       tools+=(cmake make c++ python3 strace) ;;
@@ -41,7 +47,7 @@ for part in "$@"; do
     screenshots)
       packages+=(cmake g++ make tmux python3 python3-pil fonts-dejavu-core fonts-wqy-zenhei)
       tools+=(cmake make c++ tmux python3) ;;
-    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows, screenshots)" >&2; exit 2 ;;
+    *) echo "ensure-deps.sh: unknown part '$part' (build, test, clang, fuzz, package, bench, windows, screenshots, golden)" >&2; exit 2 ;;
   esac
 done
 

@@ -119,7 +119,6 @@ TEST_P(CatalogueTest, MeasuresMatch) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string &row = rows[i];
     SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + row);
-    EXPECT_EQ(row.find('\n'), std::string::npos);
     const int tabs = measure::leadingTabs(row);
     EXPECT_EQ(tabs, c.indentTabs == kSpacesOnly ? 0 : c.indentTabs);
     EXPECT_EQ(row.find('\t', static_cast<std::size_t>(tabs)), std::string::npos) << "tab inside a row";

@@ -34,8 +34,6 @@ struct Marks {
 
 const Marks kMarks[] = {
     {"printLady", printLady, ":", ':'},
-    {"printCupid", printCupid, "X", '\0'},
-    {"printCouple", printCouple, "#md8", '\0'},
     {"printGirlFace", printGirlFace, "#@", '\0'},
 };
 

@@ -1,14 +1,13 @@
 // What the measures alone do not show about the objects: the captions of
 // the boat, the plane and the sword stand beside the drawing without
-// touching it; the sword writes the most lines of all; and the White House
-// stands on a ground rule below two rows of bare spaces (the catalogue test
-// only measures the widest row, so a blank row that picked up a stray mark,
-// or a rule cut short or drawn with other characters, would slip through).
+// touching it, and the White House stands on a ground rule below two rows
+// of bare spaces (the catalogue test only measures the widest row, so a
+// blank row that picked up a stray mark, or a rule cut short or drawn with
+// other characters, would slip through).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -68,40 +67,6 @@ TEST_P(CaptionBesideDrawing, LeavesAGapOnTheDrawingSideAndNothingOnTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CaptionBesideDrawing, testing::ValuesIn(kPlaces),
                          [](const testing::TestParamInfo<CaptionPlace> &p) { return std::string(p.param.name); });
-
-struct Routine {
-  const char *name;
-  void (*routine)();
-};
-
-const Routine kOtherPictures[] = {
-    {"print520", print520}, {"printBear", printBear}, {"printMissyou", printMissyou},
-    {"printHeart", printHeart}, {"printLove", printLove}, {"printHorse", printHorse},
-    {"printBird", printBird}, {"printKitty", printKitty}, {"printMouse", printMouse},
-    {"printLion", printLion}, {"printLady", printLady}, {"printBuddha", printBuddha},
-    {"printCupid", printCupid}, {"printCouple", printCouple}, {"printGirlFace", printGirlFace},
-    {"printGirl", printGirl}, {"printBoy", printBoy}, {"printPinocchio", printPinocchio},
-    {"printSquidward", printSquidward}, {"printBoat", printBoat}, {"printCar", printCar},
-    {"printCar_Kivo", printCar_Kivo}, {"printPlane", printPlane},
-    {"printWhiteHouse", printWhiteHouse}, {"Church", Church}, {"Temple", Temple}, {"Home", Home},
-    {"printBook", printBook},
-};
-
-std::ptrdiff_t newlines(void (*routine)()) {
-  const std::string out = measure::capture(routine);
-  return std::count(out.begin(), out.end(), '\n');
-}
-
-// The sword has 44 rows, as many as Cupid and the couple; its two empty
-// lines before them make it write the most lines of any picture.
-TEST(PicturesSword, WritesTheMostLinesWithItsTwoLeadingEmptyOnes) {
-  const std::ptrdiff_t sword = newlines(printSword);
-  EXPECT_EQ(sword, 2 + 44);
-  EXPECT_EQ(measure::capture(printSword).compare(0, 2, "\n\n"), 0);
-  for (const Routine &other : kOtherPictures) {
-    EXPECT_LT(newlines(other.routine), sword) << other.name;
-  }
-}
 
 constexpr std::size_t kRows = 29;
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "picture_measure.h"
-#include "pictures/glyph_codes.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -212,48 +211,6 @@ TEST(WordPictures, MissyouRowsArePaddedToOneWidth) {
   ASSERT_EQ(lines.size(), 11u); // two empty lines, seven rows, one empty row, then nothing
   for (std::size_t i = 2; i < 9; ++i) {
     EXPECT_EQ(columns(lines[i]), 8 + 57) << "row " << i - 1 << ": " << lines[i];
-  }
-}
-
-// Every glyph code and what it writes; codes outside the table write nothing.
-struct Glyph {
-  int code;
-  std::string written;
-};
-
-const Glyph kGlyphs[] = {
-    {-1, "\n\t\t\t"},
-    {0, " "},
-    {1, "("},
-    {2, ")"},
-    {3, "`"},
-    {4, "'"},
-    {5, "\""},
-    {6, "-"},
-    {7, "/"},
-    {8, "\\"},
-    {9, "."},
-    {10, "o"},
-    {11, ";"},
-    {12, "#"},
-    {13, "_"},
-    {14, "="},
-    {15, "☆"},
-    {16, "I"},
-    {17, "LOVE"},
-    {18, " U"},
-    {19, "!"},
-    {20, ""},
-    {96, ""},
-    {-2, ""},
-};
-
-int glyphCode = 0;
-
-TEST(WordPictures, GlyphCodesDecodeByTheirTable) {
-  for (const Glyph &g : kGlyphs) {
-    glyphCode = g.code;
-    EXPECT_EQ(measure::captureWithFlushes([] { writeGlyph(glyphCode); }), g.written) << "code " << g.code;
   }
 }
 

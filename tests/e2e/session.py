@@ -5,6 +5,7 @@ import errno
 import os
 import pty
 import select
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -36,6 +37,23 @@ def base_env(**extra):
             env[key] = os.environ[key]
     env.update({k: v for k, v in extra.items() if v is not None})
     return env
+
+
+def make_gbk_locale(directory):
+    """Makes a zh_CN.GBK locale in `directory` with localedef, without
+    touching the system's; returns the directory for LOCPATH, or None when
+    localedef cannot make it."""
+    subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(directory, "zh_CN.GBK")],
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return directory if os.path.isdir(os.path.join(directory, "zh_CN.GBK")) else None
+
+
+def private_gbk_locale(test):
+    """A zh_CN.GBK locale of our own for one test; it is removed when the
+    test ends."""
+    path = tempfile.mkdtemp(prefix="vellum-locale-")
+    test.addCleanup(shutil.rmtree, path, True)
+    return make_gbk_locale(path)
 
 
 def run_piped(data, env=None, timeout=60):

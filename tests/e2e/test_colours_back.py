@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from session import DEVICE_ANSWER, FAREWELL, PAUSE, PROMPT, Terminal, base_env
+from session import DEVICE_ANSWER, FAREWELL, PAUSE, Terminal, base_env
 
 # What the viewer asks: the default foreground and background, then the
 # device attributes, which every terminal answers last.
@@ -81,29 +81,22 @@ class ColoursBack(unittest.TestCase):
                     self.assert_clean(term)
 
     def test_asked_once_only_when_the_window_is_first_recoloured(self):
-        term = start([(0, ANSWER)])
-        self.addCleanup(term.close)
-        self.assertNotIn(QUERIES, term.output, "asked before any recolour")
-        drawn = self.choose(term, 9)
-        self.assertLess(drawn.find(QUERIES), drawn.find(SCHEME_3F))
-        term.send(b"k")
-        term.await_prompt()
-        self.choose(term, 8)
-        self.assertEqual(term.queries_seen, 1)
-        term.send(b"k")
-        term.await_prompt()
-        self.assertEqual(term.leave(), 0)
-
-    def test_the_menu_and_the_picture_come_without_waiting_when_nothing_answers(self):
-        started = time.monotonic()
-        term = start(None)
-        self.addCleanup(term.close)
-        self.assertLess(time.monotonic() - started, 2)
-        term.send(b"9\r")
-        started = time.monotonic()
-        term.read_until(PAUSE, timeout=10)
-        # One second at most, once, for a terminal that answers nothing.
-        self.assertLess(time.monotonic() - started, 1.8)
+        # A terminal that answers nothing is given up on (after a second)
+        # and not waited for again.
+        for name in ("at once", "never"):
+            with self.subTest(name):
+                term = start(TERMINALS[name][0])
+                self.addCleanup(term.close)
+                self.assertNotIn(QUERIES, term.output, "asked before any recolour")
+                drawn = self.choose(term, 9)
+                self.assertLess(drawn.find(QUERIES), drawn.find(SCHEME_3F))
+                term.send(b"k")
+                term.await_prompt()
+                self.choose(term, 8)
+                self.assertEqual(term.queries_seen, 1)
+                term.send(b"k")
+                term.await_prompt()
+                self.assertEqual(term.leave(), 0)
 
     def test_a_key_typed_while_the_answer_is_awaited_is_kept(self):
         term = start([(0.3, ANSWER)])

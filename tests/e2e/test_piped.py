@@ -5,28 +5,18 @@ import fcntl
 import os
 import pty
 import select
-import shutil
 import signal
 import subprocess
 import tempfile
+import termios
 import threading
 import time
 import unittest
 
-from session import BIN, FAREWELL, PAUSE, PROMPT, base_env, run_piped
+from session import BIN, FAREWELL, PAUSE, PROMPT, base_env, private_gbk_locale, run_piped
 
 MENU_HEADER_GBK = "千里之行始于足下".encode("gbk")
 MENU_HEADER_UTF8 = "千里之行始于足下".encode()
-
-
-def private_gbk_locale(test):
-    """A zh_CN.GBK locale of our own, without touching the system's; it is
-    removed when the test ends."""
-    path = tempfile.mkdtemp(prefix="vellum-locale-")
-    test.addCleanup(shutil.rmtree, path, True)
-    subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", os.path.join(path, "zh_CN.GBK")], stdin=subprocess.DEVNULL,
-                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return path if os.path.isdir(os.path.join(path, "zh_CN.GBK")) else None
 
 
 class Piped(unittest.TestCase):
@@ -136,6 +126,28 @@ class LostOutputAndReadErrors(unittest.TestCase):
         os.close(slave)
         self.assertEndsWith(outcome, b"write error: Input/output error")
 
+    def test_a_terminal_that_hangs_up_at_the_pause(self):
+        # Keys from a terminal, the text into a pipe: the pause reads the
+        # terminal raw, and that read fails once the terminal has gone.
+        master, slave = pty.openpty()
+        child = subprocess.Popen([BIN], stdin=slave, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=base_env(),
+                                 start_new_session=True)
+        os.close(slave)
+        shown = b""
+        for answer, marker in ((b"7\r", PROMPT), (None, PAUSE)):
+            while marker not in shown:
+                chunk = os.read(child.stdout.fileno(), 65536)
+                self.assertTrue(chunk, "output ended before %r" % marker)
+                shown += chunk
+            if answer:
+                os.write(master, answer)
+        deadline = time.monotonic() + 10
+        while termios.tcgetattr(master)[3] & termios.ICANON and time.monotonic() < deadline:
+            time.sleep(0.01)
+        os.close(master)
+        _, stderr = child.communicate(timeout=20)
+        self.assertEndsWith((child.returncode, stderr), b"read error: Input/output error")
+
     def test_input_that_is_a_directory(self):
         directory = os.open(tempfile.gettempdir(), os.O_RDONLY)
         outcome = self.run_with(directory, subprocess.DEVNULL)
@@ -156,6 +168,39 @@ class LostOutputAndReadErrors(unittest.TestCase):
     def test_end_of_input_is_still_success(self):
         with tour_file() as tour:
             self.assertEqual(self.run_with(tour, subprocess.DEVNULL), (0, b""))
+
+
+@unittest.skipUnless(os.path.exists("/proc/self/status"), "the peak memory is read from /proc")
+class LongStreams(unittest.TestCase):
+    """Output that never waits for a person leaves in pieces as it goes, so
+    a long stream takes no more memory than a short one."""
+
+    def peak_kib(self, tours):
+        """The program's peak resident memory over a stream of tours, read
+        while it waits for the farewell's Enter with all the rest drawn."""
+        read_end, write_end = os.pipe()
+        # All the input but that Enter (about 17 KB) fits the pipe: the
+        # program never waits for more before the farewell.
+        os.write(write_end, b"".join(b"%d\n\n" % n for n in range(1, 24)) * tours + b"24\n")
+        child = subprocess.Popen([BIN], stdin=read_end, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=base_env())
+        os.close(read_end)
+        tail = b""
+        while FAREWELL not in tail:
+            chunk = os.read(child.stdout.fileno(), 1 << 20)
+            self.assertTrue(chunk, "output ended before the farewell")
+            tail = tail[-len(FAREWELL):] + chunk
+        with open("/proc/%d/status" % child.pid) as status:
+            peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+        os.close(write_end)
+        _, stderr = child.communicate(timeout=60)
+        self.assertEqual((child.returncode, stderr), (0, b""))
+        return peak
+
+    def test_a_stream_of_200_tours_takes_no_more_memory_than_one_tour(self):
+        one = self.peak_kib(1)
+        many = self.peak_kib(200)
+        # 13 MB of output held back would show as tens of megabytes.
+        self.assertLess(many, one + 4096, "peak memory: %d KiB for 200 tours, %d KiB for one" % (many, one))
 
 
 class EndlessInput(unittest.TestCase):

@@ -2,12 +2,15 @@
 terminal's modes on every way out."""
 
 import os
+import pty
 import signal
+import subprocess
+import tempfile
 import termios
 import time
 import unittest
 
-from session import FAREWELL, PAUSE, PROMPT, Terminal, base_env
+from session import BIN, FAREWELL, PAUSE, PROMPT, Terminal, base_env
 
 SCHEME_3F = b"\x1b]11;rgb:3a/96/dd\x1b\\\x1b]10;rgb:f2/f2/f2\x1b\\\x1b[39;49m"
 SCHEME_0F = b"\x1b]11;rgb:0c/0c/0c\x1b\\"
@@ -17,6 +20,8 @@ NORMAL_ON_SCHEME = b"\x1b[39;49m"
 # How long the terminal stays raw after the pause's key when nothing more
 # comes: a held key's first repeat would come by then.
 SETTLE = 0.7
+# A keyboard's delay before it repeats a held key.
+REPEAT_DELAY = 0.5
 
 
 def mode_bits(modes):
@@ -98,6 +103,15 @@ class ThePause(TerminalCase):
                 self.assertTrue(self.term.wait_for(self.term.is_raw))
                 self.term.send(b" ")
                 self.term.await_prompt()
+        self.quit()
+
+    def test_ctrl_s_ends_the_pause_like_any_key(self):
+        # Were flow control left on, the terminal would take Ctrl-S for
+        # itself and hold the program's output instead.
+        self.choose(7)
+        self.term.send(b"\x13")
+        after = self.term.await_prompt(timeout=5)
+        self.assertTrue(after.startswith(b"\r\n\r\n\t===="), after[:20])
         self.quit()
 
     def test_keys_typed_while_drawing_do_not_end_the_pause(self):
@@ -194,13 +208,14 @@ class KeysInPieces(TerminalCase):
                 self.term.await_prompt()
         self.quit()
 
-    def test_a_lone_escape_brings_the_menu_at_once(self):
+    def test_a_lone_escape_is_a_key_of_its_own(self):
+        # How soon the menu comes after it is measured by the benchmark.
         self.choose(7)
-        start = time.monotonic()
         self.term.send(b"\x1b")
-        self.term.read_until(PROMPT)
-        self.assertLess(time.monotonic() - start, 0.025, "the menu waited for the rest of a key")
-        self.assertTrue(self.term.wait_for(self.term.is_line_mode))
+        after = self.term.await_prompt()
+        self.assertTrue(after.startswith(b"\r\n\r\n\t===="), "the Esc was echoed: %r" % after[:20])
+        # Were the Esc left waiting for the rest of a sequence, the answer
+        # would not be taken.
         self.quit()
 
     def test_a_held_key_does_not_answer_the_prompt(self):
@@ -300,6 +315,32 @@ class Signals(unittest.TestCase):
         self.assertTrue(after.startswith(flash + b"\r\n\r\n\t===="), after[:80])
         self.assertEqual(term.leave(), 0)
 
+    def test_a_stop_and_continue_while_the_key_settles_keep_its_repeats_out(self):
+        # The key is held down: its repeats come after the keyboard's delay.
+        # A Ctrl-Z and fg before them interrupt the wait for them, which
+        # must go on, or the repeats reach the prompt.
+        term, _ = self.start_at_pause()
+        pressed = time.monotonic()
+        term.send(b"k")
+        term.read_until(PROMPT)
+        os.kill(term.pid, signal.SIGTSTP)
+        self.assertTrue(term.wait_for(lambda: term.job_state() == "T"), "the stop did not stop the job")
+        os.kill(term.pid, signal.SIGCONT)
+        self.assertTrue(term.wait_for(term.is_raw), "the key stopped settling at the stop and continue")
+        time.sleep(max(0.0, pressed + REPEAT_DELAY - time.monotonic()))
+        for _ in range(15):
+            term.send(b"k")
+            time.sleep(0.033)
+        self.assertTrue(term.wait_for(term.is_line_mode))
+        # After the prompt only the colours the stop gave back and took again.
+        self.assertNotIn(b"k", term.output[term.seen:], "a repeat was echoed at the prompt")
+        term.send(b"8\r")
+        self.assertNotIn(b"Invalid", term.read_until(PAUSE), "a repeat answered the prompt")
+        self.assertTrue(term.wait_for(term.is_raw))
+        term.send(b" ")
+        term.await_prompt()
+        self.assertEqual(term.leave(), 0)
+
     def test_stop_and_continue_around_the_end_of_the_pause_leave_line_mode(self):
         # The terminal stays raw after the key while its auto-repeat may
         # still come (SETTLE); stops land before, at and after that end.
@@ -364,6 +405,20 @@ class NoColours(unittest.TestCase):
                 term.await_prompt()
                 self.assertEqual(term.leave(), 0)
                 self.assertNotIn(b"\x1b", term.output)
+
+    def test_colour_follows_standard_output_not_input(self):
+        # "vellumorascopia 9 > file" typed at a terminal.
+        master, slave = pty.openpty()
+        self.addCleanup(os.close, master)
+        with tempfile.TemporaryFile() as file:
+            result = subprocess.run([BIN, "9"], stdin=slave, stdout=file, stderr=subprocess.PIPE, env=base_env(),
+                                    timeout=20)
+            os.close(slave)
+            file.seek(0)
+            drawn = file.read()
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertIn(b"**********", drawn, "the heart is not there")
+        self.assertEqual(drawn.count(b"\x1b"), 0, "escape sequences in the file: %r" % drawn[:40])
 
     def test_empty_no_color_keeps_colours(self):
         term = Terminal(env=base_env(NO_COLOR=""))

@@ -1,52 +1,65 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The bear holding a heart, kept here as text and turned into the glyph
-codes that printBear decodes.
+codes that printBear decodes (kBearGlyphCodes in pictures/words.cpp).
 
-    tools/art/bear.py                  prints the C++ rows of the flags table
-    tools/art/bear.py --show           prints the drawing below, then waits
-    tools/art/bear.py --show-source pictures/words.cpp
-                                       decodes the flags table in the source
-                                       and prints it, then waits
-    tools/art/bear.py --rows FILE ...  takes the drawing from FILE instead
+    /usr/bin/python3 tools/art/bear.py            prints the table's lines
+    /usr/bin/python3 tools/art/bear.py --write    writes them into the table
+    /usr/bin/python3 tools/art/bear.py --show     prints the drawing as the
+                                                  console shows it, then waits
+    /usr/bin/python3 tools/art/bear.py --show-source
+                                                  decodes the table in the
+                                                  source and prints it, then
+                                                  waits
+    /usr/bin/python3 tools/art/bear.py --rows FILE ...
+                                                  takes the drawing from FILE
 
 The star takes two columns on the console but one in most terminals, so
 --show and --show-source print a space after it to keep the rows aligned.
 
-The rows must keep the code counts the console tests measure; this script
+The rows must keep the code counts the picture tests measure; this script
 refuses a drawing that does not.
 """
 
+import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table  # noqa: E402
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pictures", "words.cpp")
+TABLE = "kBearGlyphCodes"
+
 # The drawing.  "*" marks the row-6 code that writes nothing (it keeps that
 # row one column shorter than its code count); "☆" is the two-column star
-# and "ILOVE U!" the words, stored as four codes.
+# and "ILOVE U!" the words, stored as four codes.  Rows are padded with
+# spaces to their code counts.
 BEAR = [
-    r"  .-.  .-'''-.  .-.",
-    r" (   )'       '(   )",
-    r"  `-/  o     o  \-'",
-    r"   (     .-.     )",
-    r"    `-._ `Y' _.-'",
-    r"  .-'.##.*.##.'-.  /",
-    r" /  (#   `.'   #)  \ ",
-    r" (  # ☆ ☆ ☆ #  ) ",
-    r" (  #ILOVE U!#  ) ",
-    r"  \  `#    #'  / ",
-    r"   )  `# #'  ( ",
-    r" (___)  `#'  (___)",
+    r'  .-.  .-"""-.  .-.',
+    r" ( (_.'     '._) )",
+    r"  `-/  o   o  \-'",
+    r"   (   .###.   )",
+    r"    `-._`-'-'_.-'",
+    r" __.-'.##.*.##.'-.__",
+    r"/ (_)#   \/   #(_) \ ",
+    r"(   # ☆ ☆ ☆ #   )",
+    r"(    #ILOVE U!#    )",
+    r" \    `#    #'    /",
+    r" .-\   `#  #'   /-.",
+    r"(___)   `##'    (___)",
 ]
 
 # Codes per row, the closing -1 included.
 ROW_CODES = [20, 19, 20, 20, 20, 21, 22, 18, 18, 21, 21, 22]
 
+# What each code writes, as writeGlyph has it.
 CHARS = {" ": 0, "(": 1, ")": 2, "`": 3, "'": 4, '"': 5, "-": 6, "/": 7,
          "\\": 8, ".": 9, "o": 10, ";": 11, "#": 12, "_": 13, "=": 14,
          "☆": 15, "I": 16, "!": 19}
 WORDS = "ILOVE U!"
 NOTHING = 96
 GLYPHS = {v: k for k, v in CHARS.items()}
-GLYPHS.update({17: "LOVE", 18: " U", 0: " "})
+GLYPHS.update({17: "LOVE", 18: " U"})
 
 
 def encode(row):
@@ -74,7 +87,7 @@ def columns(text):
     return sum(2 if ord(c) > 127 else 1 for c in text.rstrip())
 
 
-def table(drawing, strict=True):
+def code_rows(drawing, strict=True):
     """The code rows, padded with spaces to their counts."""
     if len(drawing) != len(ROW_CODES):
         sys.exit("%d rows, want %d" % (len(drawing), len(ROW_CODES)))
@@ -96,19 +109,19 @@ def table(drawing, strict=True):
     return rows
 
 
-def cpp(rows):
-    # Beside each row, the row as the console shows it: the star is given a
-    # space for its second column so that editors line the comments up.
-    lines = [", ".join(str(c) for c in r) + "," for r in rows]
-    pad = max(len(l) for l in lines)
-    for l, r in zip(lines, rows):
-        shown = decode(r[:-1]).replace("☆", "☆ ")
-        print("    %s // |%s|" % (l.ljust(pad), shown.ljust(21)))
+def table_lines(rows):
+    """The table's lines.  Beside each row, the row as the console shows it:
+    the star is given a space for its second column so that editors line
+    the comments up."""
+    codes = [", ".join(str(c) for c in r) + "," for r in rows]
+    pad = max(len(c) for c in codes)
+    return ["    %s // |%s|" % (c.ljust(pad), decode(r[:-1]).replace("☆", "☆ ").ljust(21))
+            for c, r in zip(codes, rows)]
 
 
 def source_rows(path):
     text = open(path, encoding="utf-8").read()
-    body = text[text.index("const int flags[] = {"):]
+    body = text[text.index("%s[] = {" % TABLE):]
     body = body[body.index("{") + 1:body.index("};")]
     body = re.sub(r"//[^\n]*", "", body)
     codes = [int(c) for c in re.findall(r"-?\d+", body)]
@@ -131,16 +144,19 @@ def main(args):
     if args[:1] == ["--rows"]:
         drawing = open(args[1], encoding="utf-8").read().split("\n")[:len(ROW_CODES)]
         args = args[2:]
+    if args[:1] == ["--write"]:
+        table.write_lines(SOURCE, TABLE, table_lines(code_rows(drawing)))
+        return
     if args[:1] == ["--show"]:
         # A draft that breaks the measures is still shown, to be looked at.
-        for r in table(drawing, strict=False):
-            print(terminal(decode(r[:-1])))
+        shown = [decode(r[:-1]) for r in code_rows(drawing, strict=False)]
     elif args[:1] == ["--show-source"]:
-        for r in source_rows(args[1]):
-            print(terminal(r))
+        shown = source_rows(SOURCE)
     else:
-        cpp(table(drawing))
+        print("\n".join(table_lines(code_rows(drawing))))
         return
+    for row in shown:
+        print(terminal(row))
     # Keep the terminal still until the screen has been captured.
     sys.stdin.read()
 

@@ -28,15 +28,21 @@ def row_lines(rows, tabs=0):
     return ["    %s%s," % (prefix, literal(r)) for r in rows]
 
 
-def write_rows(source, name, rows, tabs=0):
-    """Replaces the rows of table `name` in the file `source` with `rows`."""
+def write_lines(source, name, lines):
+    """Replaces the lines inside the braces of table `name` in the file
+    `source` with `lines`."""
     text = open(source, encoding="utf-8").read()
     start = re.search(r"\b%s\[\]\s*=\s*\{\n" % re.escape(name), text)
     if not start:
         sys.exit("no table %s in %s" % (name, source))
     end = text.index("};", start.end())
-    body = "".join(line + "\n" for line in row_lines(rows, tabs))
+    body = "".join(line + "\n" for line in lines)
     open(source, "w", encoding="utf-8").write(text[:start.end()] + body + text[end:])
+
+
+def write_rows(source, name, rows, tabs=0):
+    """Replaces the rows of table `name` in the file `source` with `rows`."""
+    write_lines(source, name, row_lines(rows, tabs))
 
 
 def main(argv):
