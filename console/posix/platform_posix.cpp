@@ -40,19 +40,38 @@ long long nowMs() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-enum class Wait { Input, Timeout, Interrupted };
+enum class Got {
+  Bytes,   // something was read
+  Nothing, // nothing came in time
+  Again,   // a signal came first: ask again
+  Ended,   // the end of input or an error, which the next read sees too
+};
 
-// Waits until `fd` has input or `ms` have passed.  An error other than a
-// signal counts as input: the read that follows reports it.
-Wait waitForInput(int fd, long long ms) {
+// Reads what `fd` has within `ms`.
+template <std::size_t N>
+Got readWithin(int fd, long long ms, char (&bytes)[N], std::size_t &size) {
+  if (ms <= 0) {
+    return Got::Nothing;
+  }
   struct pollfd p {
     fd, POLLIN, 0
   };
   const int ready = poll(&p, 1, static_cast<int>(ms));
   if (ready < 0 && errno == EINTR) {
-    return Wait::Interrupted;
+    return Got::Again;
   }
-  return ready == 0 ? Wait::Timeout : Wait::Input;
+  if (ready == 0) {
+    return Got::Nothing;
+  }
+  const ssize_t n = read(fd, bytes, N);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+    return Got::Again;
+  }
+  if (n <= 0) {
+    return Got::Ended;
+  }
+  size = static_cast<std::size_t>(n);
+  return Got::Bytes;
 }
 
 // ---- Output -----------------------------------------------------------
@@ -115,23 +134,16 @@ TerminalReplies readAnswers(int fd) {
   std::string keys;
   const long long giveUp = nowMs() + kAnswerMs;
   while (!replies.complete()) {
-    const long long left = giveUp - nowMs();
-    const Wait wait = left > 0 ? waitForInput(fd, left) : Wait::Timeout;
-    if (wait == Wait::Interrupted) {
-      continue;
-    }
-    if (wait == Wait::Timeout) {
-      break;
-    }
     char bytes[256];
-    const ssize_t n = read(fd, bytes, sizeof bytes);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+    std::size_t size = 0;
+    const Got got = readWithin(fd, giveUp - nowMs(), bytes, size);
+    if (got == Got::Again) {
       continue;
     }
-    if (n <= 0) {
+    if (got != Got::Bytes) {
       break;
     }
-    replies.take(bytes, static_cast<std::size_t>(n), keys);
+    replies.take(bytes, size, keys);
   }
   replies.finish(keys);
   if (fd == STDIN_FILENO && input != nullptr) {
@@ -207,24 +219,19 @@ void finishPause() {
   std::cout.flush();
   std::string typed;
   while (!settle->over()) {
-    const long long left = settle->waitFrom(nowMs());
-    const Wait wait = left > 0 ? waitForInput(STDIN_FILENO, left) : Wait::Timeout;
-    if (wait == Wait::Interrupted) {
+    char bytes[256];
+    std::size_t size = 0;
+    const Got got = readWithin(STDIN_FILENO, settle->waitFrom(nowMs()), bytes, size);
+    if (got == Got::Again) {
       continue; // a stop and continue: the settle goes on
     }
-    if (wait == Wait::Timeout) {
+    if (got == Got::Nothing) {
       settle->quiet(nowMs(), typed);
-      continue;
+    } else if (got == Got::Ended) {
+      break; // the next read sees it
+    } else {
+      settle->take(bytes, size, nowMs(), typed);
     }
-    char bytes[256];
-    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
-      continue;
-    }
-    if (n <= 0) {
-      break; // the end of input or an error: the next read sees it
-    }
-    settle->take(bytes, static_cast<std::size_t>(n), nowMs(), typed);
   }
   endSettle();
   if (typed.empty()) {

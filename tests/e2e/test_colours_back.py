@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from session import DEVICE_ANSWER, FAREWELL, PAUSE, Terminal, base_env
+from session import DEVICE_ANSWER, FAREWELL, PAUSE, Terminal
 
 # What the viewer asks: the default foreground and background, then the
 # device attributes, which every terminal answers last.
@@ -148,24 +148,6 @@ class InputFromAPipe(unittest.TestCase):
 
 
 class NoQueries(unittest.TestCase):
-    def test_nothing_is_asked_where_no_window_is_recoloured(self):
-        sessions = {
-            "NO_COLOR": dict(env=base_env(NO_COLOR="1")),
-            "a dumb terminal": dict(env=base_env(TERM="dumb")),
-        }
-        for name, options in sessions.items():
-            with self.subTest(name):
-                term = start([(0, ANSWER)], **options)
-                self.addCleanup(term.close)
-                term.send(b"9\r")
-                term.read_until(PAUSE)
-                self.assertTrue(term.wait_for(term.is_raw))
-                term.send(b"k")
-                term.await_prompt()
-                self.assertEqual(term.leave(), 0)
-                self.assertEqual(term.queries_seen, 0)
-                self.assertNotIn(b"\x1b", term.output)
-
     def test_nothing_is_asked_for_one_entry_on_the_command_line(self):
         term = Terminal(answers=[(0, ANSWER)], arguments=("9",))
         self.addCleanup(term.close)

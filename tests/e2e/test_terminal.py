@@ -405,6 +405,7 @@ class NoColours(unittest.TestCase):
                 term.await_prompt()
                 self.assertEqual(term.leave(), 0)
                 self.assertNotIn(b"\x1b", term.output)
+                self.assertEqual(term.queries_seen, 0, "the terminal was asked for its colours")
 
     def test_colour_follows_standard_output_not_input(self):
         # "vellumorascopia 9 > file" typed at a terminal.
