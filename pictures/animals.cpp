@@ -39,23 +39,24 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-// A long-tailed bird standing in its woven nest among the eggs, facing a
-// potted plant whose leaves grow in rounded, outlined clumps off one stem;
-// its tail sweeps down behind it. The rows are set by hand.
+// A long-tailed bird standing on the rim of its woven nest beside two eggs,
+// facing a potted plant of pointed leaves, each outlined and filled with %,
+// fanning out from one stem; its tail sweeps down behind it. The rows are
+// set by hand.
 const char *const kBird[] = {
-    "\t" R"(      .%%%.        .--.)",
-    "\t" R"(   .%%%%%%%.    __/  o \    I LOVE C++)",
-    "\t" R"(  (%%%%%%%%%)  <__.     \)",
-    "\t" R"(   `%%%%%%%'       )     \)",
-    "\t" R"( .%%%.\|/.%%%.    /  .--. `.)",
-    "\t" R"((%%%%%)|(%%%%%)  |  ( ))))\ `-._)",
-    "\t" R"( `%%%'\|/`%%%'    \  `-.))))\   `-._)",
-    "\t" R"(   .%%%|%%%.       `-._  `----`-._  `-._)",
-    "\t" R"(  (%%%%|%%%%)          `-.__.-'   `-._  `-._)",
-    "\t" R"(   `%%'|`%%'    .-.  .-.  | |  .-.    `-._ `.)",
-    "\t" R"(  _____|_____  (   )(   )_|_|_(   )      `--')",
-    "\t" R"(  \         /  \/\/\/\/\/\/\/\/\/\/\/)",
-    "\t" R"(   \_______/    `\/\/\/\/\/\/\/\/\/')",
+    "\t" R"(       /\             .-.)",
+    "\t" R"(  /\  /%%\  /\    ___/ o \  I LOVE C++)",
+    "\t" R"( /%%\ |%%| /%%\  <___     \)",
+    "\t" R"( \%%%\|%%|/%%%/      )     \)",
+    "\t" R"(  \%%%\%%/%%%/      /       `.)",
+    "\t" R"(/\ `\%%\/%%/' /\   |   .---.  `-.___)",
+    "\t" R"(%%\_ `\||/' _/%%|  |   \\\\\\      `---.__)",
+    "\t" R"(\%%%%\ || /%%%%/    \   `-\\\\\\----.__   `-.)",
+    "\t" R"( `--._\||/_.--'      `-.____.-'        `--. \)",
+    "\t" R"(      \||/         .-.   .-.  |  |       `-')",
+    "\t" R"(   ____||____    _(   )_(   )_|__|___)",
+    "\t" R"(   \        /    \/\/\/\/\/\/\/\/\/\/)",
+    "\t" R"(    \______/       `---------------')",
 };
 
 void printBird() {
