@@ -210,8 +210,9 @@ void printGirlFace() {
   writeRows(kGirlFace);
 }
 
-// A girl with long hair in a dress with puffed sleeves, holding a flower in
-// both hands at her waist; the verse stands to her right.
+// A girl with long hair in a short-sleeved dress, her arms hanging at her
+// sides clear of the bodice, which narrows to a sash at her waist; the verse
+// stands to her right. Written by tools/art/girl.py.
 const char *const kGirl[] = {
     "\t\t" R"(              _.--''-.-''--._)",
     "\t\t" R"(           .-'   _.-' '-._   '-.)",
@@ -230,25 +231,25 @@ const char *const kGirl[] = {
     "\t\t" R"(      |   |     '-._____.-'     |   |   千里共婵娟~~)",
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |      |       |      |   |)",
-    "\t\t" R"(  .--.|   |__.--'         '--.__|   |.--.)",
-    "\t\t" R"( /    \ | /  \               /  \ | /    \)",
-    "\t\t" R"((      \|/    '-._________.-'    \|/      ))",
-    "\t\t" R"( \      V                         V      /)",
-    "\t\t" R"(  '.__.'\            _            /'.__.')",
-    "\t\t" R"(  |   |  \         _(_)_         /  |   |)",
-    "\t\t" R"(  |   |   \       (_)@(_)       /   |   |)",
-    "\t\t" R"(  |   |   |        /(_)         |   |   |)",
-    "\t\t" R"(  |    \  |          |          |  /    |)",
-    "\t\t" R"(  \     '-.|_        |        _|.-'     /)",
-    "\t\t" R"(   '-._     '-._     |     _.-'     _.-')",
-    "\t\t" R"(       '-._     '-.,-|-,.-'     _.-')",
-    "\t\t" R"(        /  '-._   (((|)))   _.-'  \)",
-    "\t\t" R"(       /       '--'-'|'-'--'       \)",
-    "\t\t" R"(      /              |              \)",
-    "\t\t" R"(     /                               \)",
-    "\t\t" R"(    /                                 \)",
-    "\t\t" R"(   /                                   \)",
-    "\t\t" R"(   '-.__.-.__.-.__.-._.-.__.-.__.-.__.-')",
+    "\t\t" R"(      |   |     /         \     |   |)",
+    "\t\t" R"(   _.-|   |__.-'           '-.__|   |-._)",
+    "\t\t" R"( .'   |   |   \             /   |   |   '.)",
+    "\t\t" R"(/     \   /    \           /    \   /     \)",
+    "\t\t" R"(|      \ /      '.       .'      \ /      |)",
+    "\t\t" R"(|   .   V         '-._.-'         V   .   |)",
+    "\t\t" R"(|___|\                               /|___|)",
+    "\t\t" R"(|   | \                             / |   |)",
+    "\t\t" R"(|   |  \                           /  |   |)",
+    "\t\t" R"(|   |   |                         |   |   |)",
+    "\t\t" R"(|   |   |                         |   |   |)",
+    "\t\t" R"(|   |   |.-----------------------.|   |   |)",
+    "\t\t" R"(|   |   |'-----------------------'|   |   |)",
+    "\t\t" R"(|   |   /                         \   |   |)",
+    "\t\t" R"(|   |  /                           \  |   |)",
+    "\t\t" R"(|   | /                             \ |   |)",
+    "\t\t" R"((   |/                               \|   ))",
+    "\t\t" R"( \__/|                               |\__/)",
+    "\t\t" R"(     |                               |)",
 };
 
 void printGirl() {

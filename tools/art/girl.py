@@ -1,25 +1,28 @@
 #!/usr/bin/python3
 """Draws the girl with long hair (kGirl) and prints its rows.
 
-A half figure, head to hem: her hair parted in the middle and falling in
-front of her shoulders in a lock a side that ends in a point, short puffed
-sleeves, her arms bent at the elbows so that her forearms come in to her
-waist, where her hands close round the stem of the flower she holds; a
-bodice with a scoop neckline narrowing to the waist, and a flared skirt
-ending in a scalloped hem.
+A half figure, head to hips: her hair parted in the middle and falling in
+front of her shoulders in a lock a side that ends in a point on her chest;
+a dress with short sleeves and a scoop neckline, its bodice narrowing to a
+sash at the waist and the skirt flaring below it. Her arms hang straight at
+her sides with a clear gap between them and the bodice, so that arms, hands
+and body each read on their own.
 
 The figure is symmetric about its middle column, so each row is given as
 its left half and the middle cell; the right half is the mirror image
-(with "/" and "\\", "(" and ")" swapped). What is not symmetric (her nose,
-the flower) is laid over it afterwards. The verse then goes to the right of
+(with "/" and "\\", "(" and ")" swapped). What is not symmetric (her nose)
+is laid over it afterwards. The verse then goes to the right of
 the drawing at its fixed rows and columns, counted from the left edge of
 the picture (the table indents every row by two tabs).
 
     tools/art/girl.py           the rows as C++ literals
     tools/art/girl.py --plain   the rows as they look (tabs expanded)
+    tools/art/girl.py --write   replace kGirl's rows
 """
 
 import sys
+
+from table import row_lines, write_rows
 
 ROWS = 36
 INDENT = 16  # two tabs
@@ -52,44 +55,41 @@ FIGURE = [
     ("      |   |  \\       ", " "),
     ("      |   |   '.     ", " "),
     ("      |   |     '-.__", "_"),
-    # Her neck between the locks.
+    # Her neck between the locks, then her shoulders, which slope out
+    # under the locks to round into her arms.
     ("      |   |      |   ", " "),
     ("      |   |      |   ", " "),
-    # Her shoulders under the locks, the puffed sleeves outside them; each
-    # lock ends in a point above the bodice's scoop neckline.
-    ("  .--.|   |__.--'    ", " "),
-    (" /    \\ | /  \\       ", " "),
-    ("(      \\|/    '-.____", "_"),
-    (" \\      V            ", " "),
-    # Her upper arms below the sleeves' hems, apart from the bodice, which
-    # narrows to her waist...
-    ("  '.__.'\\            ", " "),
-    ("  |   |  \\           ", " "),
-    ("  |   |   \\          ", " "),
-    ("  |   |   |          ", " "),
-    # ...the elbows, and the forearms slanting in to her hands, which close
-    # round the stem in front of her waist.
-    ("  |    \\  |          ", " "),
-    ("  \\     '-.|_        ", " "),
-    ("   '-._     '-._     ", " "),
-    ("       '-._     '-.,-", "."),
-    ("        /  '-._   (((", "|"),
-    # Her skirt flaring out below them, to the hem.
-    ("       /       '--'-'", " "),
-    ("      /              ", " "),
-    ("     /               ", " "),
-    ("    /                ", " "),
-    ("   /                 ", " "),
-    ("   '-.__.-.__.-.__.-.", "_"),
+    ("      |   |     /    ", " "),
+    ("   _.-|   |__.-'     ", " "),
+    # A scoop neckline; each lock ends in a point on her chest, and the
+    # short sleeves end in a hem across the arm.
+    (" .'   |   |   \\      ", " "),
+    ("/     \\   /    \\     ", " "),
+    ("|      \\ /      '.   ", " "),
+    ("|   .   V         '-.", "_"),
+    ("|___|\\               ", " "),
+    # Her arms hang straight at her sides, a clear gap between them and
+    # the bodice, which narrows to a sash at her waist...
+    ("|   | \\              ", " "),
+    ("|   |  \\             ", " "),
+    ("|   |   |            ", " "),
+    ("|   |   |            ", " "),
+    ("|   |   |.-----------", "-"),
+    ("|   |   |'-----------", "-"),
+    # ...then her skirt flares out to meet her hands at her hips.
+    ("|   |   /            ", " "),
+    ("|   |  /             ", " "),
+    ("|   | /              ", " "),
+    ("(   |/               ", " "),
+    (" \\__/|               ", " "),
+    ("     |               ", " "),
 ]
 
 # (row, column, text) laid over the mirrored figure.
 DETAILS = [
     # The nose, lit from her right.
     (9, 22, ")"), (10, 21, "'"),
-    # The flower at her breast, its stem down through her hands.
-    (21, 21, "_"), (22, 19, "_(_)_"), (23, 18, "(_)@(_)"), (24, 19, "/(_)"),
-] + [(r, 21, "|") for r in range(25, 32)]
+]
 
 
 def compose():
@@ -109,11 +109,13 @@ def compose():
 
 
 def main(argv):
-    for row in compose():
-        if "--plain" in argv:
-            print(" " * INDENT + row)
-        else:
-            print('    "\\t\\t" R"(%s)",' % row)
+    rows = compose()
+    if "--write" in argv:
+        write_rows("pictures/figures.cpp", "kGirl", rows, tabs=2)
+    elif "--plain" in argv:
+        print("\n".join(" " * INDENT + row for row in rows))
+    else:
+        print("\n".join(row_lines(rows, tabs=2)))
 
 
 if __name__ == "__main__":
