@@ -4,10 +4,11 @@ their shoulders.
 
 He is on the left facing right, his short hair in "#" and his jacket in "d";
 she is on the right facing left, her long hair in "m" falling down her back
-and her dress in "8". The faces are what the picture is about, so they are
-left open and drawn large, each with a brow, an open eye, a long nose, two
-lips and a chin, in one unbroken profile line; the clothes are only lightly
-shaded so the weight stays on the faces.
+and her dress in "8"; their shoulders touch. The faces are what the picture
+is about: each is left open, with a brow, an open eye, a nose, lips pursed
+for the kiss and a chin along one smooth profile line, and a clear gap
+between the two lines keeps each face whole. Hair and clothes are shaded in
+an open texture so the weight stays on the faces.
 
 Each part is drawn as text: "H", "M", "D" and "E" stand for his hair, her
 hair, his jacket and her dress and become their marks (the clothes as a
@@ -30,84 +31,84 @@ COLS, ROWS = 68, 44
 CAPTIONS = [(2, 36, "两情若是久长时~~"), (4, 40, "尤其在朝朝暮暮~~")]
 
 HIM = r"""
-          _.--''''''--._
-       .-'HHHHHHHHHHHHHH'-.
-     .'HHHHHHHHHHHHHHHHHHHH`.
-    /HHHHHHHHHHHHHHHHHHHHHHHH\
-   /HHHHHHHHHHHHHHHHHHHHH.--''\
-  /HHHHHHHHHHHHHHHHHHHH/~~~~~~~\
- |HHHHHHHHHHHHHHHHHHHH/~~~~~~~~~\
- |HHHHHHHHHHHHHHHHHHH|~~~~~~~~~~~|
- |HHHHHHHHHHHHHHHHHHH|~~~_.HHHH.~)
- |HHHHHHHHHHHHHHHHHHH|~~~~~~~~~~~(
- |HHHHHHHHHHHH.--.HH|~~~~~~<@~~~~\
-  \HHHHHHHHHH/~~~~\H|~~~~~~~~~~~~~\
-  |HHHHHHHHHH|~(~~~)|~~~~~~~~~~~~~~\
-   \HHHHHHHHH|~~`.~/~~~~~~~~~~~~~~~~)
-    \HHHHHHHH|~~~`'~~~~~~~~~~~~~~_.-'
-     \HHHHHHH|~~~~~~~~~~~~~~~~~~(
-      \HHHHHH|~~~~~~~~~~~~~~~~~~~_>
-       `.HHHH|~~~~~~~~~~~~~~~~~~-'
-         `.HH|~~~~~~~~~~~~~~~~~~~_>
-           `.|~~~~~~~~~~~~~~~~~~(
-             |~~~~~~~~~~~~~~~~~~~\
-             |~~~~~~~~~~~~~~~~~~~~)
-             |~~~~~~~~~~~~~~~~~~_/
-            |~~~~~~~~~~~~~_____/
-            |~~~~~~~~~~~~|
-            |~~~~~~~~~~~~|
+            _.-----._
+         .-'HHHHHHHHH`-.
+       .'HHHHHHHHHHHHHHH`.
+      /HHHHHHHHHHHHHHHHHHH\
+     /HHHHHHHHHHHHHHHHH.-'~\
+    |HHHHHHHHHHHHHHH.-'~~~~~|
+    |HHHHHHHHHHHHHH/~~~~~~~~|
+    |HHHHHHHHHHHHH|~~~~~.--.)
+    |HHHHH.-.HHHHH|~~~~~~<@~(
+     \HHH(~~~)HHH/~~~~~~~~~~\
+      \HH|~~~/HH/~~~~~~~~~~~~\
+       \H`-'HH/~~~~~~~~~~~~~~~\
+        `.HH/~~~~~~~~~~~~~~~~_.)
+          `|~~~~~~~~~~~~~~~~~(
+           |~~~~~~~~~~~~~~~~~~>
+           |~~~~~~~~~~~~~~~~~~>
+           |~~~~~~~~~~~~~~~~~(
+           |~~~~~~~~~~~~~~~~~~)
+           |~~~~~~~~~~~~~~~~~/
+           |~~~~~~~~~~~~_____/
+           |~~~~~~~~~~~|
+           |~~~~~~~~~~~|
 """
 
 # Drawn facing right; she is turned round to face him.
 HER = r"""
-         _.--''''--._
-      .-'MMMMMMMMMMMM`-.
-    .'MMMMMMMMMMMMMMMMMM`.
-   /MMMMMMMMMMMMMMMMMMMMMM\
-  /MMMMM/MMMMMMMMMMMM.-'~~\
- /MMMMM/MMMMMMMMM.-'~~~~~~~\
- |MMMM/MMMMMMMMM/~~~~~~~~~~|
- |MMM|MMMMMMMMM|~~~~~~~~~~~|
-|MMMM|MMMMMMMMM|~~~~_.MMM.~)
-|MMMM|MMMMMMMMM|~~~~~~~~~~~(
-|MMMM|MMMMMMMMM|~~~~~~~<@~~~\
-|MMMM|MMMMMMMMM|~~~~~~~~~~~~~\
-|MMMMM\MMMMMMMM|~~~~~~~~~~~~~)
-|MMMMMM\MMMMMMM|~~~~~~~~~~_.-'
-|MMMMMMM|MMMMMM|~~~~~~~~~(
-|MMMMMMM|MMMMMM|~~~~~~~~~~_>
-|MMMMMMM|MMMMMM|~~~~~~~~~-'
-|MMMMMM/MMMMMMM|~~~~~~~~~~_>
-|MMMMM/MMMMMMMM|~~~~~~~~~(
-|MMMMM|MMMMMMMM|~~~~~~~~~~\
-|MMMMM|MMMMMMMM|~~~~~~~~~~~)
-|MMMMM|MMMMMMMM|~~~~~~~~__/
-|MMMMMM\MMMMMMM|~~~~~~~/
-|MMMMMMM\MMMMMM|~~~~~~|
+          _.-----._
+       .-'MMMMMMMMM`-.
+     .'MMMMMMMMMMMMMMM`.
+    /MMMMMMMMMMMMMMM.-'~\
+   /MMMMMMMMMMMMM.-'~~~~~|
+  |MMMMMMMMMMMMM/~~~~~~~~|
+  |MMMMMMMMMMMM|~~~~~.--.)
+  |MMMMMMMMMMMM|~~~~~~<@~(
+  |MMMMMMMMMMMM|~~~~~~~~~~\
+  |MMMMMMMMMMMM|~~~~~~~~~~~\
+  |MMMMMMMMMMMM|~~~~~~~~~~_.)
+  |MMMMMMMMMMMM|~~~~~~~~~~(
+  |MMMMMMMMMMMM|~~~~~~~~~~~>
+  |MMMMMMMMMMMM|~~~~~~~~~~~>
+  |MMMMMMMMMMMM|~~~~~~~~~~(
+  |MMMMMMMMMMMM|~~~~~~~~~~~)
+  |MMMMMMMMMMMM|~~~~~~~~~~/
+  |MMMMMMMMMMMM|~~~~~___./
+  |MMMMMMMMMMMM|~~~~|
+  |MMMMMMMMMMMM|~~~~|
 """
 
 SHOULDERS = r"""
-            |            |                  |      |MMMMMMM|MMMMMM|
-        _.--'~~~~~~~~~~~~`--._              |      |MMMMMMM|MMMMMM|
-    _.-'DDDDD`-.________.-'DDDD`-._        _|      `-.MMMMM|MMMMMM|
- .-'DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD`.   .-'~~`-.______.-`.MM/MMMMMM|
-/DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\ /EEEEEEEEEEEEEEEEEEE\M/MMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEE|MMMMMMMM|
+           |           |                   |~~~~|MMMMMMMMMMMM|
+       _.--'~~~~~~~~~~~`--._              /~~~~~~~~.MMMMMMMMMM|
+   _.-'DDDDD`-.______.-'DDDDD`-._      _.'~~~~~~~~~~`-._MMMMMM|
+ .'DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD`..'EEEEEEEEEEEEEEEEE`.MMMMM|
+/DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\|EEEEEEEEEEEEEEEEEEEE\MMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE\MMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
 """
 
 # Part, top row, left column, turned round.
-PARTS = [(HIM, 3, 0, False), (HER, 6, 37, True), (SHOULDERS, 29, 0, False)]
+PARTS = [(HIM, 5, 0, False), (HER, 7, 35, True), (SHOULDERS, 27, 0, False)]
 
 TURN = str.maketrans("/\\()<>`'", "\\/)(><'`")
+
+
+def checks(mark):
+    """Every other cell: hair that reads as a mass without outweighing the
+    faces."""
+    return lambda c, r: mark if (c + r) % 2 == 0 else " "
 
 
 def weave(mark):
@@ -116,7 +117,7 @@ def weave(mark):
     return lambda c, r: mark if (c + 2 * r) % 4 == 0 else " "
 
 
-MARKS = {"H": "#", "M": "m", "D": weave("d"), "E": weave("8"), "~": " "}
+MARKS = {"H": checks("#"), "M": checks("m"), "D": weave("d"), "E": weave("8"), "~": " "}
 
 
 def lines(part, turned):
