@@ -6,8 +6,9 @@ He is on the left facing right, his short hair in "#" and his jacket in "d";
 she is on the right facing left, her long hair in "m" falling down her back
 and her dress in "8"; their shoulders touch. The faces are what the picture
 is about: each is left open, with a brow, an open eye, a nose, lips pursed
-for the kiss and a chin along one smooth profile line, and a clear gap
-between the two lines keeps each face whole. Hair and clothes are shaded in
+for the kiss and a chin along one smooth profile line drawn double so that
+it holds its own against the hair, and a clear gap between the two lines
+keeps each face whole. Hair and clothes are shaded in
 an open texture so the weight stays on the faces.
 
 Each part is drawn as text: "H", "M", "D" and "E" stand for his hair, her
@@ -36,23 +37,23 @@ HIM = r"""
        .'HHHHHHHHHHHHHHH`.
       /HHHHHHHHHHHHHHHHHHH\
      /HHHHHHHHHHHHHHHHH.-'~\
-    |HHHHHHHHHHHHHHH.-'~~~~~|
-    |HHHHHHHHHHHHHH/~~~~~~~~|
-    |HHHHHHHHHHHHH|~~~~~.--.)
-    |HHHHH.-.HHHHH|~~~~~~<@~(
-     \HHH(~~~)HHH/~~~~~~~~~~\
-      \HH|~~~/HH/~~~~~~~~~~~~\
-       \H`-'HH/~~~~~~~~~~~~~~~\
-        `.HH/~~~~~~~~~~~~~~~~_.)
-          `|~~~~~~~~~~~~~~~~~(
-           |~~~~~~~~~~~~~~~~~~>
-           |~~~~~~~~~~~~~~~~~~>
-           |~~~~~~~~~~~~~~~~~(
-           |~~~~~~~~~~~~~~~~~~)
-           |~~~~~~~~~~~~~~~~~/
-           |~~~~~~~~~~~~_____/
-           |~~~~~~~~~~~|
-           |~~~~~~~~~~~|
+    |HHHHHHHHHHHHHHH.-'~~~~~||
+    |HHHHHHHHHHHHHH/~~~~~~~~||
+    |HHHHHHHHHHHHH|~~~~~.--.))
+    |HHHHH.-.HHHHH|~~~~~~<@~((
+    |HHHH(~~~)HHHH|~~~~~~~~~~\\
+    |HHHH|~~/HHHH/~~~~~~~~~~~~\\
+    |HHHH`-'HHHH/~~~~~~~~~~~~~~\\
+     \HHHHHHHHH|~~~~~~~~~~~~~~_.))
+      \HHHHHHHH|~~~~~~~~~~~~~~((
+       \HHHHHHH|~~~~~~~~~~~~~~~>>
+        \HHHHHH|~~~~~~~~~~~~~~~>>
+         \HHHHH|~~~~~~~~~~~~~~((
+          `.HHH|~~~~~~~~~~~~~~~))
+            `.H|~~~~~~~~~~~~~~//
+              \|~~~~~~~~~~___//
+               |~~~~~~~~~|
+               |~~~~~~~~~|
 """
 
 # Drawn facing right; she is turned round to face him.
@@ -61,46 +62,46 @@ HER = r"""
        .-'MMMMMMMMM`-.
      .'MMMMMMMMMMMMMMM`.
     /MMMMMMMMMMMMMMM.-'~\
-   /MMMMMMMMMMMMM.-'~~~~~|
-  |MMMMMMMMMMMMM/~~~~~~~~|
-  |MMMMMMMMMMMM|~~~~~.--.)
-  |MMMMMMMMMMMM|~~~~~~<@~(
-  |MMMMMMMMMMMM|~~~~~~~~~~\
-  |MMMMMMMMMMMM|~~~~~~~~~~~\
-  |MMMMMMMMMMMM|~~~~~~~~~~_.)
-  |MMMMMMMMMMMM|~~~~~~~~~~(
-  |MMMMMMMMMMMM|~~~~~~~~~~~>
-  |MMMMMMMMMMMM|~~~~~~~~~~~>
-  |MMMMMMMMMMMM|~~~~~~~~~~(
-  |MMMMMMMMMMMM|~~~~~~~~~~~)
-  |MMMMMMMMMMMM|~~~~~~~~~~/
-  |MMMMMMMMMMMM|~~~~~___./
-  |MMMMMMMMMMMM|~~~~|
+   /MMMMMMMMMMMMM.-'~~~~~||
+  |MMMMMMMMMMMMM/~~~~~~~~||
+  |MMMMMMMMMMMM|~~~~~.--.))
+  |MMMMMMMMMMMM|~~~~~~<@~((
+  |MMMMMMMMMMMM|~~~~~~~~~~\\
+  |MMMMMMMMMMMM|~~~~~~~~~~~\\
+  |MMMMMMMMMMMM|~~~~~~~~~~_.))
+  |MMMMMMMMMMMM|~~~~~~~~~~((
+  |MMMMMMMMMMMM|~~~~~~~~~~~>>
+  |MMMMMMMMMMMM|~~~~~~~~~~~>>
+  |MMMMMMMMMMMM|~~~~~~~~~~((
+  |MMMMMMMMMMMM|~~~~~~~~~~~))
+  |MMMMMMMMMMMM|~~~~~~~~~~//
+  |MMMMMMMMMMMM|~~~~~___.//
   |MMMMMMMMMMMM|~~~~|
 """
 
 SHOULDERS = r"""
-           |           |                   |~~~~|MMMMMMMMMMMM|
-       _.--'~~~~~~~~~~~`--._              /~~~~~~~~.MMMMMMMMMM|
-   _.-'DDDDD`-.______.-'DDDDD`-._      _.'~~~~~~~~~~`-._MMMMMM|
- .'DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD`..'EEEEEEEEEEEEEEEEE`.MMMMM|
-/DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\|EEEEEEEEEEEEEEEEEEEE\MMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE\MMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+               |         |                    |~~~~|MMMMMMMMMMMMM|
+         _.--'\~~~~~~~~/`--._                /~~~~~|MMMMMMMMMMMMM|
+    _.-'DDDDDD\~~~~~~/DDDDDDD`-._           /______|MMMMMMMMMMMMMM|
+  .'DDDDDDDDDDD\~~~~/DDDDDDDDDDDDD`.      .'EEEEEEEE\MMMMMMMMMMMMM|
+ /DDDDDDDDDDDDDD\~~/DDDDDDDDDDDDDDDD\   .'EEEEEEEEEEE\MMMMMMMMMMMMM|
+/DDDDDDDDDDDDDDDD\/DDDDDDDDDDDDDDDDDD| /EEEEEEEEEEEEEE\MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEE\MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEE\MMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
 """
 
 # Part, top row, left column, turned round.
-PARTS = [(HIM, 5, 0, False), (HER, 7, 35, True), (SHOULDERS, 27, 0, False)]
+PARTS = [(HIM, 5, 0, False), (HER, 7, 37, True), (SHOULDERS, 26, 0, False)]
 
 TURN = str.maketrans("/\\()<>`'", "\\/)(><'`")
 
@@ -112,9 +113,9 @@ def checks(mark):
 
 
 def weave(mark):
-    """A sparse diagonal weave: shading light enough that the lines drawn
-    over it stay readable."""
-    return lambda c, r: mark if (c + 2 * r) % 4 == 0 else " "
+    """A sparse diagonal weave: the clothes shaded lightly enough that they
+    do not outweigh the faces."""
+    return lambda c, r: mark if (c + 2 * r) % 6 == 0 else " "
 
 
 MARKS = {"H": checks("#"), "M": checks("m"), "D": weave("d"), "E": weave("8"), "~": " "}
