@@ -40,23 +40,23 @@ void printHorse() {
 }
 
 // A long-tailed bird standing on the rim of its woven nest beside two eggs,
-// facing a potted plant of pointed leaves, each outlined and filled with %,
-// fanning out from one stem; its tail sweeps down behind it. The rows are
-// set by hand.
+// facing a small potted tree whose leaves grow in round clumps of %, each
+// outlined and apart from the others on its own branch; its long tail
+// stretches out straight behind it. The rows are set by hand.
 const char *const kBird[] = {
-    "\t" R"(       /\             .-.)",
-    "\t" R"(  /\  /%%\  /\    ___/ o \  I LOVE C++)",
-    "\t" R"( /%%\ |%%| /%%\  <___     \)",
-    "\t" R"( \%%%\|%%|/%%%/      )     \)",
-    "\t" R"(  \%%%\%%/%%%/      /       `.)",
-    "\t" R"(/\ `\%%\/%%/' /\   |   .---.  `-.___)",
-    "\t" R"(%%\_ `\||/' _/%%|  |   \\\\\\      `---.__)",
-    "\t" R"(\%%%%\ || /%%%%/    \   `-\\\\\\----.__   `-.)",
-    "\t" R"( `--._\||/_.--'      `-.____.-'        `--. \)",
-    "\t" R"(      \||/         .-.   .-.  |  |       `-')",
-    "\t" R"(   ____||____    _(   )_(   )_|__|___)",
-    "\t" R"(   \        /    \/\/\/\/\/\/\/\/\/\/)",
-    "\t" R"(    \______/       `---------------')",
+    "\t" R"(      .---.           .--.)",
+    "\t" R"(     (%%%%%)      ___/ o \  I LOVE C++)",
+    "\t" R"( .--. `-.-' .--. <___     \)",
+    "\t" R"((%%%%) \|/ (%%%%)    )     \)",
+    "\t" R"( `-.-'\ | /`-.-'    /  .--. \)",
+    "\t" R"(      `\|/'        |  / / / `.______________)",
+    "\t" R"(  .--.  |  .--.    |  `-/_/_/_.-----------._\)",
+    "\t" R"( (%%%%)-|-(%%%%)    \         /)",
+    "\t" R"(  `--'  |  `--'      `-.____.')",
+    "\t" R"(        |        .-.   .-.  |  |)",
+    "\t" R"(    ____|____   (   ) (   )_|__|_)",
+    "\t" R"(    \       /  \~~~~~~~~~~~~~~~~~~~~/)",
+    "\t" R"(     \_____/    \/\/\/\/\/\/\/\/\/\/)",
 };
 
 void printBird() {
