@@ -4,12 +4,12 @@ their shoulders.
 
 He is on the left facing right, his short hair in "#" and his jacket in "d";
 she is on the right facing left, her long hair in "m" falling down her back
-and her dress in "8"; their shoulders touch. The faces are what the picture
-is about: each is left open, with a brow, an open eye, a nose, lips pursed
-for the kiss and a chin along one smooth profile line drawn double so that
-it holds its own against the hair, and a clear gap between the two lines
-keeps each face whole. Hair and clothes are shaded in
-an open texture so the weight stays on the faces.
+and her dress in "8". The faces are what the picture is about: each is left
+open, with a brow, an open eye, a nose, lips pursed for the kiss and a chin
+along one smooth profile line, and a clear gap between the two lines keeps
+each face whole; his ear and jaw join his face to his head. Hair and clothes
+are shaded in an open texture and the clothes are mostly outline, with a gap
+between his shoulder and hers, so the weight stays on the faces.
 
 Each part is drawn as text: "H", "M", "D" and "E" stand for his hair, her
 hair, his jacket and her dress and become their marks (the clothes as a
@@ -37,23 +37,22 @@ HIM = r"""
        .'HHHHHHHHHHHHHHH`.
       /HHHHHHHHHHHHHHHHHHH\
      /HHHHHHHHHHHHHHHHH.-'~\
-    |HHHHHHHHHHHHHHH.-'~~~~~||
-    |HHHHHHHHHHHHHH/~~~~~~~~||
-    |HHHHHHHHHHHHH|~~~~~.--.))
-    |HHHHH.-.HHHHH|~~~~~~<@~((
-    |HHHH(~~~)HHHH|~~~~~~~~~~\\
-    |HHHH|~~/HHHH/~~~~~~~~~~~~\\
-    |HHHH`-'HHHH/~~~~~~~~~~~~~~\\
-     \HHHHHHHHH|~~~~~~~~~~~~~~_.))
-      \HHHHHHHH|~~~~~~~~~~~~~~((
-       \HHHHHHH|~~~~~~~~~~~~~~~>>
-        \HHHHHH|~~~~~~~~~~~~~~~>>
-         \HHHHH|~~~~~~~~~~~~~~((
-          `.HHH|~~~~~~~~~~~~~~~))
-            `.H|~~~~~~~~~~~~~~//
-              \|~~~~~~~~~~___//
-               |~~~~~~~~~|
-               |~~~~~~~~~|
+    |HHHHHHHHHHHHHHH.-'~~~~~|
+    |HHHHHHHHHHHHHH/~~~~~~~~|
+    |HHHHHHHHHHHHH|~~~~~.--.)
+    |HHHHHHHHHHHH/~~~~~~~<@~(
+    |HHHHHHHH.-.|~~~~~~~~~~~\
+    |HHHHHHH(~~~)~~~~~~~~~~~~\
+     \HHHHHH|~~/~~~~~~~~~~~~~~\
+      \HHHHH`-'~~~~~~~~~~~~~~_.)
+       \HHHH|~~~~~~~~~~~~~~~~(
+        `.HH|~~~~~~~~~~~~~~~~~>
+          `.|\~~~~~~~~~~~~~~~~>
+            |~\~~~~~~~~~~~~~~(
+            |~~`.~~~~~~~~~~~~~)
+            |~~~~`-.____~~~~~/
+            |~~~~~~~~~~~`---'
+            |~~~~~~~~~~|
 """
 
 # Drawn facing right; she is turned round to face him.
@@ -62,46 +61,47 @@ HER = r"""
        .-'MMMMMMMMM`-.
      .'MMMMMMMMMMMMMMM`.
     /MMMMMMMMMMMMMMM.-'~\
-   /MMMMMMMMMMMMM.-'~~~~~||
-  |MMMMMMMMMMMMM/~~~~~~~~||
-  |MMMMMMMMMMMM|~~~~~.--.))
-  |MMMMMMMMMMMM|~~~~~~<@~((
-  |MMMMMMMMMMMM|~~~~~~~~~~\\
-  |MMMMMMMMMMMM|~~~~~~~~~~~\\
-  |MMMMMMMMMMMM|~~~~~~~~~~_.))
-  |MMMMMMMMMMMM|~~~~~~~~~~((
-  |MMMMMMMMMMMM|~~~~~~~~~~~>>
-  |MMMMMMMMMMMM|~~~~~~~~~~~>>
-  |MMMMMMMMMMMM|~~~~~~~~~~((
-  |MMMMMMMMMMMM|~~~~~~~~~~~))
-  |MMMMMMMMMMMM|~~~~~~~~~~//
-  |MMMMMMMMMMMM|~~~~~___.//
+   /MMMMMMMMMMMMM.-'~~~~~|
+  |MMMMMMMMMMMMM/~~~~~~~~|
+  |MMMMMMMMMMMM|~~~~~.--.)
+  |MMMMMMMMMMMM|~~~~~~<@~(
+  |MMMMMMMMMMMM|~~~~~~~~~~\
+  |MMMMMMMMMMMM|~~~~~~~~~~~\
+  |MMMMMMMMMMMM|~~~~~~~~~~_.)
+  |MMMMMMMMMMMM|~~~~~~~~~~(
+  |MMMMMMMMMMMM|~~~~~~~~~~~>
+  |MMMMMMMMMMMM|~~~~~~~~~~~>
+  |MMMMMMMMMMMM|~~~~~~~~~~(
+  |MMMMMMMMMMMM|~~~~~~~~~~~)
+  |MMMMMMMMMMMM|~~~~~~~~~~/
+  |MMMMMMMMMMMM|~~~~~___./
   |MMMMMMMMMMMM|~~~~|
 """
 
 SHOULDERS = r"""
-               |         |                    |~~~~|MMMMMMMMMMMMM|
-         _.--'\~~~~~~~~/`--._                /~~~~~|MMMMMMMMMMMMM|
-    _.-'DDDDDD\~~~~~~/DDDDDDD`-._           /______|MMMMMMMMMMMMMM|
-  .'DDDDDDDDDDD\~~~~/DDDDDDDDDDDDD`.      .'EEEEEEEE\MMMMMMMMMMMMM|
- /DDDDDDDDDDDDDD\~~/DDDDDDDDDDDDDDDD\   .'EEEEEEEEEEE\MMMMMMMMMMMMM|
-/DDDDDDDDDDDDDDDD\/DDDDDDDDDDDDDDDDDD| /EEEEEEEEEEEEEE\MMMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEE\MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEE\MMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|EEEEEEEEEEEEEEEEEEEEE|MMMMMMM|
+            |          |                    |~~~~|MMMMMMMMMMMM|
+            |          |                    |~~~~|MMMMMMMMMMMMM|
+        _.--'\~~~~~~~~~/`--._              /~~~~~|MMMMMMMMMMMMM|
+    _.-'DDDDDD\~~~~~~~/DDDDD`-.          .'`-.___.MMMMMMMMMMMMMM|
+  .'DDDDDDDDDDD\~~~~~/DDDDDDDDDD`.      /EEEEEEEEE\MMMMMMMMMMMMM|
+ /DDDDDDDDDDDDDD\~~~/DDDDDDDDDDDD\     /EEEEEEEEEEE\MMMMMMMMMMMMM|
+/DDDDDDDDDDDDDDDD\~/DDDDDDDDDDDDD|    /EEEEEEEEEEEEE\MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEE\MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEE\MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
 """
 
 # Part, top row, left column, turned round.
-PARTS = [(HIM, 5, 0, False), (HER, 7, 37, True), (SHOULDERS, 26, 0, False)]
+PARTS = [(HIM, 5, 0, False), (HER, 7, 36, True), (SHOULDERS, 25, 0, False)]
 
 TURN = str.maketrans("/\\()<>`'", "\\/)(><'`")
 
@@ -115,7 +115,7 @@ def checks(mark):
 def weave(mark):
     """A sparse diagonal weave: the clothes shaded lightly enough that they
     do not outweigh the faces."""
-    return lambda c, r: mark if (c + 2 * r) % 6 == 0 else " "
+    return lambda c, r: mark if (c + 2 * r) % 8 == 0 else " "
 
 
 MARKS = {"H": checks("#"), "M": checks("m"), "D": weave("d"), "E": weave("8"), "~": " "}
