@@ -39,24 +39,23 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-// A long-tailed bird standing on the rim of its woven nest beside two eggs,
-// facing a small potted tree whose leaves grow in round clumps of %, each
-// outlined and apart from the others on its own branch; its long tail
-// stretches out straight behind it. The rows are set by hand.
+// A long-tailed bird standing on the rim of its woven nest, the eggs inside
+// the rim beside its feet, facing a small potted tree with a bushy crown of
+// %; its long tail droops behind it to a tip. The rows are set by hand.
 const char *const kBird[] = {
-    "\t" R"(      .---.           .--.)",
-    "\t" R"(     (%%%%%)      ___/ o \  I LOVE C++)",
-    "\t" R"( .--. `-.-' .--. <___     \)",
-    "\t" R"((%%%%) \|/ (%%%%)    )     \)",
-    "\t" R"( `-.-'\ | /`-.-'    /  .--. \)",
-    "\t" R"(      `\|/'        |  / / / `.______________)",
-    "\t" R"(  .--.  |  .--.    |  `-/_/_/_.-----------._\)",
-    "\t" R"( (%%%%)-|-(%%%%)    \         /)",
-    "\t" R"(  `--'  |  `--'      `-.____.')",
-    "\t" R"(        |        .-.   .-.  |  |)",
-    "\t" R"(    ____|____   (   ) (   )_|__|_)",
-    "\t" R"(    \       /  \~~~~~~~~~~~~~~~~~~~~/)",
-    "\t" R"(     \_____/    \/\/\/\/\/\/\/\/\/\/)",
+    "\t" R"(     ,%%%,           .--.)",
+    "\t" R"(  ,%%,%%%%%%.    ___/ o \   I LOVE C++)",
+    "\t" R"( %%%%%%%%%%%%,  <___     `.)",
+    "\t" R"((%%%%%%%%%%%%)      )      `-.___)",
+    "\t" R"( %%%%%%(%%%%%      /   .----.     `-.)",
+    "\t" R"( `%%%%%%%%%%'     |   / / / / /      `.)",
+    "\t" R"(   `%%\\//%%'     |   `/_/_/_/_.-.__    \)",
+    "\t" R"(      \\//         \                `.   \)",
+    "\t" R"(       ||           `-.________.-'\   \   \)",
+    "\t" R"(       ||       .-.  .-.  .-. |  | \   \   \)",
+    "\t" R"(    ___||___   \(   )(   )(   )|__|_/   |   |)",
+    "\t" R"(    \      /    \/\/\/\/\/\/\/\/\/\/    |   |)",
+    "\t" R"(     \____/      `------------------'    \_/)",
 };
 
 void printBird() {
