@@ -211,9 +211,9 @@ void printGirlFace() {
   writeRows(kGirlFace);
 }
 
-// A girl with long hair in a short-sleeved dress, her arms hanging at her
-// sides clear of the bodice, which narrows to a sash at her waist; the verse
-// stands to her right. Written by tools/art/girl.py.
+// A girl with long hair in a dress, her slim arms hanging at her sides clear
+// of the bodice, her hands at her hips and the skirt flaring to a scalloped
+// hem; the verse stands to her right. Written by tools/art/girl.py.
 const char *const kGirl[] = {
     "\t\t" R"(              _.--''-.-''--._)",
     "\t\t" R"(           .-'   _.-' '-._   '-.)",
@@ -234,23 +234,23 @@ const char *const kGirl[] = {
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |     /         \     |   |)",
     "\t\t" R"(   _.-|   |__.-'           '-.__|   |-._)",
-    "\t\t" R"( .'   |   |   \             /   |   |   '.)",
-    "\t\t" R"(/     \   /    \           /    \   /     \)",
-    "\t\t" R"(|      \ /      '.       .'      \ /      |)",
-    "\t\t" R"(|   .   V         '-._.-'         V   .   |)",
-    "\t\t" R"(|___|\                               /|___|)",
+    "\t\t" R"( .'   |   |  \               /  |   |   '.)",
+    "\t\t" R"(/     \   /   \             /   \   /     \)",
+    "\t\t" R"(|      \_/     '.         .'     \_/      |)",
+    "\t\t" R"(|   |\            '-._.-'            /|   |)",
     "\t\t" R"(|   | \                             / |   |)",
     "\t\t" R"(|   |  \                           /  |   |)",
-    "\t\t" R"(|   |   |                         |   |   |)",
-    "\t\t" R"(|   |   |                         |   |   |)",
-    "\t\t" R"(|   |   |.-----------------------.|   |   |)",
-    "\t\t" R"(|   |   |'-----------------------'|   |   |)",
-    "\t\t" R"(|   |   /                         \   |   |)",
-    "\t\t" R"(|   |  /                           \  |   |)",
-    "\t\t" R"(|   | /                             \ |   |)",
-    "\t\t" R"((   |/                               \|   ))",
-    "\t\t" R"( \__/|                               |\__/)",
-    "\t\t" R"(     |                               |)",
+    "\t\t" R"(|   |   \                         /   |   |)",
+    "\t\t" R"(|   |    |                       |    |   |)",
+    "\t\t" R"( \   \   |                       |   /   /)",
+    "\t\t" R"(  |   |  |                       |  |   |)",
+    "\t\t" R"(  |   | /                         \ |   |)",
+    "\t\t" R"(  |   |/                           \|   |)",
+    "\t\t" R"(  |   |                             |   |)",
+    "\t\t" R"(  |   |_                           _|   |)",
+    "\t\t" R"(  |    _)                         (_    |)",
+    "\t\t" R"(  (___/                             \___))",
+    "\t\t" R"(   '-.__.-.__.-.__.-._.-.__.-.__.-.__.-')",
 };
 
 void printGirl() {

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Draws the girl with long hair (kGirl) and prints its rows.
 
-A half figure, head to hips: her hair parted in the middle and falling in
-front of her shoulders in a lock a side that ends in a point on her chest;
-a dress with short sleeves and a scoop neckline, its bodice narrowing to a
-sash at the waist and the skirt flaring below it. Her arms hang straight at
-her sides with a clear gap between them and the bodice, so that arms, hands
-and body each read on their own.
+A half figure, head to hem: her hair parted in the middle and falling in
+front of her shoulders in a lock a side that ends in a rounded tip on her
+chest; a dress with a scoop neckline, its bodice narrowing to the waist and
+the skirt flaring below it to a scalloped hem. Her slim arms hang at her
+sides, elbows a little bent, with a clear gap between them and the bodice,
+so that arms, hands and body each read on their own.
 
 The figure is symmetric about its middle column, so each row is given as
 its left half and the middle cell; the right half is the mirror image
@@ -55,34 +55,35 @@ FIGURE = [
     ("      |   |  \\       ", " "),
     ("      |   |   '.     ", " "),
     ("      |   |     '-.__", "_"),
-    # Her neck between the locks, then her shoulders, which slope out
-    # under the locks to round into her arms.
+    # Her neck between the locks, then her shoulders, which slope down
+    # from it under the locks and round into her arms.
     ("      |   |      |   ", " "),
     ("      |   |      |   ", " "),
     ("      |   |     /    ", " "),
     ("   _.-|   |__.-'     ", " "),
-    # A scoop neckline; each lock ends in a point on her chest, and the
-    # short sleeves end in a hem across the arm.
-    (" .'   |   |   \\      ", " "),
-    ("/     \\   /    \\     ", " "),
-    ("|      \\ /      '.   ", " "),
-    ("|   .   V         '-.", "_"),
-    ("|___|\\               ", " "),
-    # Her arms hang straight at her sides, a clear gap between them and
-    # the bodice, which narrows to a sash at her waist...
+    (" .'   |   |  \\       ", " "),
+    # A scoop neckline; each lock ends in a rounded tip on her chest.
+    ("/     \\   /   \\      ", " "),
+    ("|      \\_/     '.    ", " "),
+    # Slim arms hang at her sides, a clear gap between them and the
+    # bodice, which narrows to her waist; the elbows bend a little, so
+    # the forearms come in towards her hips...
+    ("|   |\\            '-.", "_"),
     ("|   | \\              ", " "),
     ("|   |  \\             ", " "),
-    ("|   |   |            ", " "),
-    ("|   |   |            ", " "),
-    ("|   |   |.-----------", "-"),
-    ("|   |   |'-----------", "-"),
-    # ...then her skirt flares out to meet her hands at her hips.
-    ("|   |   /            ", " "),
-    ("|   |  /             ", " "),
-    ("|   | /              ", " "),
-    ("(   |/               ", " "),
-    (" \\__/|               ", " "),
-    ("     |               ", " "),
+    ("|   |   \\            ", " "),
+    ("|   |    |           ", " "),
+    (" \\   \\   |           ", " "),
+    ("  |   |  |           ", " "),
+    ("  |   | /            ", " "),
+    # ...where the hands end in mittens, each thumb turned towards her;
+    # the skirt flares out behind them to a scalloped hem.
+    ("  |   |/             ", " "),
+    ("  |   |              ", " "),
+    ("  |   |_             ", " "),
+    ("  |    _)            ", " "),
+    ("  (___/              ", " "),
+    ("   '-.__.-.__.-.__.-.", "_"),
 ]
 
 # (row, column, text) laid over the mirrored figure.
