@@ -7,9 +7,10 @@ she is on the right facing left, her long hair in "m" falling down her back
 and her dress in "8". The faces are what the picture is about: each is left
 open, with a brow, an open eye, a nose, lips pursed for the kiss and a chin
 along one smooth profile line, and a clear gap between the two lines keeps
-each face whole; his ear and jaw join his face to his head. Hair and clothes
-are shaded in an open texture and the clothes are mostly outline, with a gap
-between his shoulder and hers, so the weight stays on the faces.
+each face whole; the two faces are the same size, and his ear and jaw join
+his face to his head. Hair and clothes are shaded in an open texture and
+the clothes are mostly outline, with a gap between his shoulder and hers,
+so the weight stays on the faces.
 
 Each part is drawn as text: "H", "M", "D" and "E" stand for his hair, her
 hair, his jacket and her dress and become their marks (the clothes as a
@@ -35,19 +36,19 @@ HIM = r"""
             _.-----._
          .-'HHHHHHHHH`-.
        .'HHHHHHHHHHHHHHH`.
-      /HHHHHHHHHHHHHHHHHHH\
-     /HHHHHHHHHHHHHHHHH.-'~\
-    |HHHHHHHHHHHHHHH.-'~~~~~|
-    |HHHHHHHHHHHHHH/~~~~~~~~|
-    |HHHHHHHHHHHHH|~~~~~.--.)
-    |HHHHHHHHHHHH/~~~~~~~<@~(
-    |HHHHHHHH.-.|~~~~~~~~~~~\
-    |HHHHHHH(~~~)~~~~~~~~~~~~\
-     \HHHHHH|~~/~~~~~~~~~~~~~~\
-      \HHHHH`-'~~~~~~~~~~~~~~_.)
-       \HHHH|~~~~~~~~~~~~~~~~(
-        `.HH|~~~~~~~~~~~~~~~~~>
-          `.|\~~~~~~~~~~~~~~~~>
+      /HHHHHHHHHHHHHHHHH.-\
+     |HHHHHHHHHHHHHHH.-'~~~|
+     |HHHHHHHHHHHHHH/~~~~~~|
+     |HHHHHHHHHHHHH|~~~~~~~~)
+     |HHHHHHHHHHHH/~~~~_.-.~)
+     |HHHHHHHHHHH|~~~~~~<@~(
+     |HHHHHHH.-.|~~~~~~~~~~~\
+     |HHHHHH(~~~)~~~~~~~~~~~~\
+      \HHHHH|~~/~~~~~~~~~~~~~~\
+       \HHHH`-'~~~~~~~~~~~~~~_.)
+        \HHH|~~~~~~~~~~~~~~~~(
+         `.H|~~~~~~~~~~~~~~~~~>
+           `|\~~~~~~~~~~~~~~~~>
             |~\~~~~~~~~~~~~~~(
             |~~`.~~~~~~~~~~~~~)
             |~~~~`-.____~~~~~/
@@ -57,59 +58,60 @@ HIM = r"""
 
 # Drawn facing right; she is turned round to face him.
 HER = r"""
-          _.-----._
-       .-'MMMMMMMMM`-.
-     .'MMMMMMMMMMMMMMM`.
-    /MMMMMMMMMMMMMMM.-'~\
-   /MMMMMMMMMMMMM.-'~~~~~|
-  |MMMMMMMMMMMMM/~~~~~~~~|
-  |MMMMMMMMMMMM|~~~~~.--.)
-  |MMMMMMMMMMMM|~~~~~~<@~(
-  |MMMMMMMMMMMM|~~~~~~~~~~\
-  |MMMMMMMMMMMM|~~~~~~~~~~~\
-  |MMMMMMMMMMMM|~~~~~~~~~~_.)
-  |MMMMMMMMMMMM|~~~~~~~~~~(
-  |MMMMMMMMMMMM|~~~~~~~~~~~>
-  |MMMMMMMMMMMM|~~~~~~~~~~~>
-  |MMMMMMMMMMMM|~~~~~~~~~~(
-  |MMMMMMMMMMMM|~~~~~~~~~~~)
-  |MMMMMMMMMMMM|~~~~~~~~~~/
-  |MMMMMMMMMMMM|~~~~~___./
-  |MMMMMMMMMMMM|~~~~|
+              _.-----._
+       .-'MMMMMMMMMMMMM`-.
+     .'MMMMMMMMMMMMMMMMMMM`.
+    /MMMMMMMMMMMMMMMMMMM.-\
+   |MMMMMMMMMMMMMMMMM.-'~~~|
+   |MMMMMMMMMMMMMMMM/~~~~~~|
+   |MMMMMMMMMMMMMMM|~~~~~~~~)
+   |MMMMMMMMMMMMMMM|~~~_.-.~)
+   |MMMMMMMMMMMMMMM|~~~~<@~(
+   |MMMMMMMMMMMMMMM|~~~~~~~~\
+   |MMMMMMMMMMMMMMM|~~~~~~~~~\
+   |MMMMMMMMMMMMMMM|~~~~~~~~~~\
+   |MMMMMMMMMMMMMMM|~~~~~~~~~_.)
+   |MMMMMMMMMMMMMMM|~~~~~~~~~(
+   |MMMMMMMMMMMMMMM|~~~~~~~~~~>
+   |MMMMMMMMMMMMMMM|~~~~~~~~~~>
+   |MMMMMMMMMMMMMMM|~~~~~~~~~(
+   |MMMMMMMMMMMMMMM|~~~~~~~~~~)
+   |MMMMMMMMMMMMMMM|~~~~~~~~~/
+   |MMMMMMMMMMMMMMM|~~~~~_.-'
+   |MMMMMMMMMMMMMMM|~~~|
 """
 
 SHOULDERS = r"""
-            |          |                    |~~~~|MMMMMMMMMMMM|
-            |          |                    |~~~~|MMMMMMMMMMMMM|
-        _.--'\~~~~~~~~~/`--._              /~~~~~|MMMMMMMMMMMMM|
-    _.-'DDDDDD\~~~~~~~/DDDDD`-.          .'`-.___.MMMMMMMMMMMMMM|
-  .'DDDDDDDDDDD\~~~~~/DDDDDDDDDD`.      /EEEEEEEEE\MMMMMMMMMMMMM|
- /DDDDDDDDDDDDDD\~~~/DDDDDDDDDDDD\     /EEEEEEEEEEE\MMMMMMMMMMMMM|
-/DDDDDDDDDDDDDDDD\~/DDDDDDDDDDDDD|    /EEEEEEEEEEEEE\MMMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEE\MMMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEE\MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
-DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMM|
+            |          |                   |~~~|MMMMMMMMMMMMMMM|
+       _.--'\~~~~~~~~~~/`--._             /~~~~|MMMMMMMMMMMMMMMM|
+   _.-'DDDDDD\~~~~~~~~/DDDDD`-.         .'`-.___.MMMMMMMMMMMMMMM|
+ .'DDDDDDDDDDD\~~~~~~/DDDDDDDDD`.      /EEEEEEEEE\MMMMMMMMMMMMMMM|
+/DDDDDDDDDDDDDD\~~~~/DDDDDDDDDDD\     /EEEEEEEEEEE\MMMMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDD\~~/DDDDDDDDDDDD|   /EEEEEEEEEEEEE\MMMMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDD\/DDDDDDDDDDDDD|   |EEEEEEEEEEEEEE\MMMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEE\MMMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
+DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD|    |EEEEEEEEEEEEEEEE|MMMMMMMMMMMM|
 """
 
 # Part, top row, left column, turned round.
-PARTS = [(HIM, 5, 0, False), (HER, 7, 36, True), (SHOULDERS, 25, 0, False)]
+PARTS = [(HIM, 5, 0, False), (HER, 5, 35, True), (SHOULDERS, 26, 0, False)]
 
 TURN = str.maketrans("/\\()<>`'", "\\/)(><'`")
 
 
-def checks(mark):
-    """Every other cell: hair that reads as a mass without outweighing the
-    faces."""
-    return lambda c, r: mark if (c + r) % 2 == 0 else " "
+def strands(mark):
+    """Every third cell along a diagonal: hair that reads as a mass without
+    outweighing the faces."""
+    return lambda c, r: mark if (c + r) % 3 == 0 else " "
 
 
 def weave(mark):
@@ -118,7 +120,7 @@ def weave(mark):
     return lambda c, r: mark if (c + 2 * r) % 8 == 0 else " "
 
 
-MARKS = {"H": checks("#"), "M": checks("m"), "D": weave("d"), "E": weave("8"), "~": " "}
+MARKS = {"H": strands("#"), "M": strands("m"), "D": weave("d"), "E": weave("8"), "~": " "}
 
 
 def lines(part, turned):
