@@ -211,9 +211,9 @@ void printGirlFace() {
   writeRows(kGirlFace);
 }
 
-// A girl with long hair in a dress, her slim arms hanging at her sides clear
-// of the bodice, her hands at her hips and the skirt flaring to a scalloped
-// hem; the verse stands to her right. Written by tools/art/girl.py.
+// A girl with long hair in a dress, her hands on her hips so that each arm
+// stands clear of the bodice, and the skirt flaring to a scalloped hem; the
+// verse stands to her right. Written by tools/art/girl.py.
 const char *const kGirl[] = {
     "\t\t" R"(              _.--''-.-''--._)",
     "\t\t" R"(           .-'   _.-' '-._   '-.)",
@@ -221,8 +221,8 @@ const char *const kGirl[] = {
     "\t\t" R"(        /   .'               '.   \)",
     "\t\t" R"(       /   /                   \   \)",
     "\t\t" R"(      /   /   .--.       .--.   \   \)",
-    "\t\t" R"(      |   | \_.--._     _.--._/ |   |)",
-    "\t\t" R"(      |   |   (@@)       (@@)   |   |)",
+    "\t\t" R"(      |   | \_.-._       _.-._/ |   |)",
+    "\t\t" R"(      |   |  '-o-'       '-o-'  |   |)",
     "\t\t" R"(      |   |                     |   |)",
     "\t\t" R"(      |   |           )         |   |)",
     "\t\t" R"(      |   |\         '         /|   |)",
@@ -233,23 +233,23 @@ const char *const kGirl[] = {
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |     /         \     |   |)",
-    "\t\t" R"(   _.-|   |__.-'           '-.__|   |-._)",
-    "\t\t" R"( .'   |   |  \               /  |   |   '.)",
-    "\t\t" R"(/     \   /   \             /   \   /     \)",
-    "\t\t" R"(|      \_/     '.         .'     \_/      |)",
-    "\t\t" R"(|   |\            '-._.-'            /|   |)",
-    "\t\t" R"(|   | \                             / |   |)",
-    "\t\t" R"(|   |  \                           /  |   |)",
-    "\t\t" R"(|   |   \                         /   |   |)",
-    "\t\t" R"(|   |    |                       |    |   |)",
-    "\t\t" R"( \   \   |                       |   /   /)",
-    "\t\t" R"(  |   |  |                       |  |   |)",
-    "\t\t" R"(  |   | /                         \ |   |)",
-    "\t\t" R"(  |   |/                           \|   |)",
-    "\t\t" R"(  |   |                             |   |)",
-    "\t\t" R"(  |   |_                           _|   |)",
-    "\t\t" R"(  |    _)                         (_    |)",
-    "\t\t" R"(  (___/                             \___))",
+    "\t\t" R"(    _.|   |__.-'           '-.__|   |._)",
+    "\t\t" R"(  .'  |   |  \               /  |   |  '.)",
+    "\t\t" R"( /     \_/    \             /    \_/     \)",
+    "\t\t" R"(|    __        '.         .'        __    |)",
+    "\t\t" R"(|   /  \         '-.___.-'         /  \   |)",
+    "\t\t" R"(|  /    \                         /    \  |)",
+    "\t\t" R"(|  |     \                       /     |  |)",
+    "\t\t" R"(|  |      |                     |      |  |)",
+    "\t\t" R"(|  |      |                     |      |  |)",
+    "\t\t" R"( \  `-._  |                     |  _.-`  /)",
+    "\t\t" R"(  `-._  `-|                     |-`  _.-`)",
+    "\t\t" R"(      `-(_)                     (_)-`)",
+    "\t\t" R"(        /                         \)",
+    "\t\t" R"(       /                           \)",
+    "\t\t" R"(      /                             \)",
+    "\t\t" R"(     /                               \)",
+    "\t\t" R"(    /                                 \)",
     "\t\t" R"(   '-.__.-.__.-.__.-._.-.__.-.__.-.__.-')",
 };
 

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Draws the girl with long hair (kGirl) and prints its rows.
 
-A half figure, head to hem: her hair parted in the middle and falling in
-front of her shoulders in a lock a side that ends in a rounded tip on her
-chest; a dress with a scoop neckline, its bodice narrowing to the waist and
-the skirt flaring below it to a scalloped hem. Her slim arms hang at her
-sides, elbows a little bent, with a clear gap between them and the bodice,
-so that arms, hands and body each read on their own.
+A half figure, head to hem: her hair parted in the middle and falling to
+her shoulders in a lock a side that ends in a rounded tip; a dress with a
+scoop neckline, its bodice narrowing to the waist and the skirt flaring
+below it to a scalloped hem. Her hands are on her hips, so each arm bends
+out from the shoulder to the elbow and back in to the waist, leaving a
+clear gap between arm and body; arms, hands and body each read on their
+own, and none of them runs beside the hair.
 
 The figure is symmetric about its middle column, so each row is given as
 its left half and the middle cell; the right half is the mirror image
@@ -42,11 +43,11 @@ FIGURE = [
     ("         .'   _.-'   ", " "),
     ("        /   .'       ", " "),
     ("       /   /         ", " "),
-    # Brows; lids with a lash at the outer corner over big eyes, and no
-    # line under them, which would make a frame like glasses.
+    # Brows; almond eyes, a lash at the outer corner of each upper lid and
+    # the pupil between the lids.
     ("      /   /   .--.   ", " "),
-    ("      |   | \\_.--._  ", " "),
-    ("      |   |   (@@)   ", " "),
+    ("      |   | \\_.-._   ", " "),
+    ("      |   |  '-o-'   ", " "),
     ("      |   |          ", " "),
     ("      |   |          ", " "),
     # A smile, and one clean line from the cheek round the chin.
@@ -56,33 +57,33 @@ FIGURE = [
     ("      |   |   '.     ", " "),
     ("      |   |     '-.__", "_"),
     # Her neck between the locks, then her shoulders, which slope down
-    # from it under the locks and round into her arms.
+    # from it and round into her arms.
     ("      |   |      |   ", " "),
     ("      |   |      |   ", " "),
     ("      |   |     /    ", " "),
-    ("   _.-|   |__.-'     ", " "),
-    (" .'   |   |  \\       ", " "),
-    # A scoop neckline; each lock ends in a rounded tip on her chest.
-    ("/     \\   /   \\      ", " "),
-    ("|      \\_/     '.    ", " "),
-    # Slim arms hang at her sides, a clear gap between them and the
-    # bodice, which narrows to her waist; the elbows bend a little, so
-    # the forearms come in towards her hips...
-    ("|   |\\            '-.", "_"),
-    ("|   | \\              ", " "),
-    ("|   |  \\             ", " "),
-    ("|   |   \\            ", " "),
-    ("|   |    |           ", " "),
-    (" \\   \\   |           ", " "),
-    ("  |   |  |           ", " "),
-    ("  |   | /            ", " "),
-    # ...where the hands end in mittens, each thumb turned towards her;
-    # the skirt flares out behind them to a scalloped hem.
-    ("  |   |/             ", " "),
-    ("  |   |              ", " "),
-    ("  |   |_             ", " "),
-    ("  |    _)            ", " "),
-    ("  (___/              ", " "),
+    ("    _.|   |__.-'     ", " "),
+    ("  .'  |   |  \\       ", " "),
+    # A scoop neckline; each lock ends in a rounded tip over her shoulder,
+    # well above the elbow.
+    (" /     \\_/    \\      ", " "),
+    ("|    __        '.    ", " "),
+    # Her hands on her hips: each upper arm hangs apart from the bodice,
+    # which narrows to her waist, and the forearm comes in from the
+    # elbow to the hand, leaving a clear gap between arm and body...
+    ("|   /  \\         '-._", "_"),
+    ("|  /    \\            ", " "),
+    ("|  |     \\           ", " "),
+    ("|  |      |          ", " "),
+    ("|  |      |          ", " "),
+    (" \\  `-._  |          ", " "),
+    ("  `-._  `-|          ", " "),
+    ("      `-(_)          ", " "),
+    # ...and the skirt flares out below the hands to a scalloped hem.
+    ("        /            ", " "),
+    ("       /             ", " "),
+    ("      /              ", " "),
+    ("     /               ", " "),
+    ("    /                ", " "),
     ("   '-.__.-.__.-.__.-.", "_"),
 ]
 
