@@ -39,23 +39,24 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-// A long-tailed bird standing on the rim of its woven nest, the eggs inside
-// the rim beside its feet, facing a small potted tree with a bushy crown of
-// %; its long tail droops behind it to a tip. The rows are set by hand.
+// A long-tailed bird standing on the rim of its woven nest, three eggs in
+// the cup beside its feet, facing a small potted tree with a bushy crown of
+// %; its long tail streams out behind it and flicks up at the tip. The rows
+// are set by hand.
 const char *const kBird[] = {
     "\t" R"(     ,%%%,           .--.)",
     "\t" R"(  ,%%,%%%%%%.    ___/ o \   I LOVE C++)",
     "\t" R"( %%%%%%%%%%%%,  <___     `.)",
-    "\t" R"((%%%%%%%%%%%%)      )      `-.___)",
-    "\t" R"( %%%%%%(%%%%%      /   .----.     `-.)",
-    "\t" R"( `%%%%%%%%%%'     |   / / / / /      `.)",
-    "\t" R"(   `%%\\//%%'     |   `/_/_/_/_.-.__    \)",
-    "\t" R"(      \\//         \                `.   \)",
-    "\t" R"(       ||           `-.________.-'\   \   \)",
-    "\t" R"(       ||       .-.  .-.  .-. |  | \   \   \)",
-    "\t" R"(    ___||___   \(   )(   )(   )|__|_/   |   |)",
-    "\t" R"(    \      /    \/\/\/\/\/\/\/\/\/\/    |   |)",
-    "\t" R"(     \____/      `------------------'    \_/)",
+    "\t" R"((%%%%%%%%%%%%)      )      \)",
+    "\t" R"( %%%%%%(%%%%%      /  .--.  `-._            _)",
+    "\t" R"( `%%%%%%%%%%'     |  / / / /    `-.______.' ))",
+    "\t" R"(   `%%\\//%%'     |  `/_/_/_.-.______.--')",
+    "\t" R"(      \\//         \          ))",
+    "\t" R"(       ||           `-.____.-')",
+    "\t" R"(       ||       \    0  0  0 |  |   /)",
+    "\t" R"(    ___||___     \~~~~~~~~~~~~~~~~~~/)",
+    "\t" R"(    \      /      \/\/\/\/\/\/\/\/\/)",
+    "\t" R"(     \____/        `--------------')",
 };
 
 void printBird() {
