@@ -212,8 +212,9 @@ void printGirlFace() {
 }
 
 // A girl with long hair in a dress, her hands on her hips so that each arm
-// stands clear of the bodice, and the skirt flaring to a scalloped hem; the
-// verse stands to her right. Written by tools/art/girl.py.
+// stands clear of the fitted bodice, and the skirt flaring from a seam at the
+// waist to a scalloped hem; the verse stands to her right. Written by
+// tools/art/girl.py.
 const char *const kGirl[] = {
     "\t\t" R"(              _.--''-.-''--._)",
     "\t\t" R"(           .-'   _.-' '-._   '-.)",
@@ -233,18 +234,18 @@ const char *const kGirl[] = {
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |      |       |      |   |)",
     "\t\t" R"(      |   |     /         \     |   |)",
-    "\t\t" R"(    _.|   |__.-'           '-.__|   |._)",
-    "\t\t" R"(  .'  |   |  \               /  |   |  '.)",
-    "\t\t" R"( /     \_/    \             /    \_/     \)",
-    "\t\t" R"(|    __        '.         .'        __    |)",
-    "\t\t" R"(|   /  \         '-.___.-'         /  \   |)",
-    "\t\t" R"(|  /    \                         /    \  |)",
+    "\t\t" R"(     _|___|__.-'           '-.__|___|_)",
+    "\t\t" R"(   .'         \             /         '.)",
+    "\t\t" R"(  /   .        \           /        .   \)",
+    "\t\t" R"( /   / \        '.       .'        / \   \)",
+    "\t\t" R"(|   /   \         '-._.-'         /   \   |)",
     "\t\t" R"(|  |     \                       /     |  |)",
-    "\t\t" R"(|  |      |                     |      |  |)",
-    "\t\t" R"(|  |      |                     |      |  |)",
-    "\t\t" R"( \  `-._  |                     |  _.-`  /)",
-    "\t\t" R"(  `-._  `-|                     |-`  _.-`)",
-    "\t\t" R"(      `-(_)                     (_)-`)",
+    "\t\t" R"(|  |     |                       |     |  |)",
+    "\t\t" R"(|  |     |                       |     |  |)",
+    "\t\t" R"( \  \    |                       |    /  /)",
+    "\t\t" R"(  \  '-._|                       |_.-'  /)",
+    "\t\t" R"(   '-._ _|_______________________|_ _.-')",
+    "\t\t" R"(       (_)                       (_))",
     "\t\t" R"(        /                         \)",
     "\t\t" R"(       /                           \)",
     "\t\t" R"(      /                             \)",

@@ -2,11 +2,11 @@
 """Draws the girl with long hair (kGirl) and prints its rows.
 
 A half figure, head to hem: her hair parted in the middle and falling to
-her shoulders in a lock a side that ends in a rounded tip; a dress with a
-scoop neckline, its bodice narrowing to the waist and the skirt flaring
-below it to a scalloped hem. Her hands are on her hips, so each arm bends
-out from the shoulder to the elbow and back in to the waist, leaving a
-clear gap between arm and body; arms, hands and body each read on their
+her shoulders in a lock a side, which ends behind the shoulder; a dress with
+a scoop neckline and a fitted bodice, a seam at the waist and the skirt
+flaring below it to a scalloped hem. Her hands are on her hips, so each arm
+bends out from the shoulder to the elbow and back in to the waist, leaving
+a clear gap between arm and body; arms, hands and body each read on their
 own, and none of them runs beside the hair.
 
 The figure is symmetric about its middle column, so each row is given as
@@ -56,29 +56,28 @@ FIGURE = [
     ("      |   |  \\       ", " "),
     ("      |   |   '.     ", " "),
     ("      |   |     '-.__", "_"),
-    # Her neck between the locks, then her shoulders, which slope down
-    # from it and round into her arms.
+    # Her neck between the locks; the locks end where her shoulders pass
+    # in front of them, and the shoulders slope down into her arms.
     ("      |   |      |   ", " "),
     ("      |   |      |   ", " "),
     ("      |   |     /    ", " "),
-    ("    _.|   |__.-'     ", " "),
-    ("  .'  |   |  \\       ", " "),
-    # A scoop neckline; each lock ends in a rounded tip over her shoulder,
-    # well above the elbow.
-    (" /     \\_/    \\      ", " "),
-    ("|    __        '.    ", " "),
-    # Her hands on her hips: each upper arm hangs apart from the bodice,
-    # which narrows to her waist, and the forearm comes in from the
-    # elbow to the hand, leaving a clear gap between arm and body...
-    ("|   /  \\         '-._", "_"),
-    ("|  /    \\            ", " "),
+    ("     _|___|__.-'     ", " "),
+    ("   .'         \\      ", " "),
+    # A scoop neckline.
+    ("  /   .        \\     ", " "),
+    (" /   / \\        '.   ", " "),
+    # Her hands on her hips: each upper arm angles out from the shoulder
+    # to the elbow, apart from the fitted bodice, and the forearm comes
+    # back in to the hand at the seam of her waist...
+    ("|   /   \\         '-.", "_"),
     ("|  |     \\           ", " "),
-    ("|  |      |          ", " "),
-    ("|  |      |          ", " "),
-    (" \\  `-._  |          ", " "),
-    ("  `-._  `-|          ", " "),
-    ("      `-(_)          ", " "),
-    # ...and the skirt flares out below the hands to a scalloped hem.
+    ("|  |     |           ", " "),
+    ("|  |     |           ", " "),
+    (" \\  \\    |           ", " "),
+    ("  \\  '-._|           ", " "),
+    ("   '-._ _|___________", "_"),
+    ("       (_)           ", " "),
+    # ...below which the skirt flares out to a scalloped hem.
     ("        /            ", " "),
     ("       /             ", " "),
     ("      /              ", " "),
