@@ -39,24 +39,25 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-// A long-tailed bird standing on the rim of its woven nest, three eggs in
-// the cup beside its feet, facing a small potted tree with a bushy crown of
-// %; its long tail streams out behind it and flicks up at the tip. The rows
+// A long-tailed bird standing on the rim of its woven nest, eggs in the cup
+// on either side of its feet, facing a small potted tree with a bushy crown
+// of %. One smooth outline runs from the beak over the back into the tail
+// and back under the belly, the wing a shape of its own inside it. The rows
 // are set by hand.
 const char *const kBird[] = {
     "\t" R"(     ,%%%,           .--.)",
     "\t" R"(  ,%%,%%%%%%.    ___/ o \   I LOVE C++)",
-    "\t" R"( %%%%%%%%%%%%,  <___     `.)",
-    "\t" R"((%%%%%%%%%%%%)      )      \)",
-    "\t" R"( %%%%%%(%%%%%      /  .--.  `-._            _)",
-    "\t" R"( `%%%%%%%%%%'     |  / / / /    `-.______.' ))",
-    "\t" R"(   `%%\\//%%'     |  `/_/_/_.-.______.--')",
-    "\t" R"(      \\//         \          ))",
-    "\t" R"(       ||           `-.____.-')",
-    "\t" R"(       ||       \    0  0  0 |  |   /)",
-    "\t" R"(    ___||___     \~~~~~~~~~~~~~~~~~~/)",
-    "\t" R"(    \      /      \/\/\/\/\/\/\/\/\/)",
-    "\t" R"(     \____/        `--------------')",
+    "\t" R"( %%%%%%%%%%%%,  <___    `.)",
+    "\t" R"((%%%%%%%%%%%%)      \     `-._)",
+    "\t" R"( %%%%%%(%%%%%        |  .----. `-._)",
+    "\t" R"( `%%%%%%%%%%'        |   `-.___`.  `-._______)",
+    "\t" R"(   `%%\\//%%'         \        `)   ______.')",
+    "\t" R"(      \\//             `-.____.-`--')",
+    "\t" R"(       ||                  |  |)",
+    "\t" R"(       ||       \  0  0    |  |   0  0  /)",
+    "\t" R"(    ___||___     \~~~~~~~~~~~~~~~~~~~~~/)",
+    "\t" R"(    \      /      \/\/\/\/\/\/\/\/\/\/\/)",
+    "\t" R"(     \____/        `------------------')",
 };
 
 void printBird() {
