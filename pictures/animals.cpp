@@ -40,18 +40,18 @@ void printHorse() {
 }
 
 // A long-tailed bird standing on the rim of its deep woven nest, two eggs in
-// the nest under its breast, facing a small potted tree whose crown of % has
-// a bumpy edge and small gaps between its clusters of leaves. One unbroken
-// outline runs from the beak over the back into the tail and back under the
-// belly; a single curve inside it is the wing. The rows are set by hand.
+// the nest under its breast, facing a small potted tree with a bushy crown of
+// %. One unbroken outline runs from the beak over the back into the tail and
+// back under the belly; a single curve inside it is the wing. The rows are
+// set by hand.
 const char *const kBird[] = {
-    "\t" R"(    ,%%%.,%%.        .--.)",
-    "\t" R"(  ,%%%%%'%%%%.   ___/ o  \  I LOVE C++)",
-    "\t" R"( (%%%% %%%%%%)  <___      \)",
-    "\t" R"((%%%%%%,%% %%)     /       `-.)",
-    "\t" R"( (%% %%%%%%%%)    |   `-._    `-.)",
-    "\t" R"(  `%%%%%,%%%'     |       `-._   `-.________)",
-    "\t" R"(     `\\//'        \          `.  _________.')",
+    "\t" R"(     ,%%%,           .--.)",
+    "\t" R"(  ,%%,%%%%%%.    ___/ o  \  I LOVE C++)",
+    "\t" R"( %%%%%%%%%%%%,  <___      \)",
+    "\t" R"((%%%%%%%%%%%%)     /       `-.)",
+    "\t" R"( %%%%%%(%%%%%     |   `-._    `-.)",
+    "\t" R"( `%%%%%%%%%%'     |       `-._   `-.________)",
+    "\t" R"(   `%%\\//%%'      \          `.  _________.')",
     "\t" R"(      \\//          `-._________`')",
     "\t" R"(       ||              .-. .-. |  |)",
     "\t" R"(       ||       \~~~~~(   )(   )~~~~~~~~~~/)",
