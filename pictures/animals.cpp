@@ -39,22 +39,25 @@ void printHorse() {
   std::cout << "\n\n";
 }
 
-// A long-tailed bird standing on its woven nest of eggs, beside a leafy
-// plant; it faces the plant, its tail sweeping down behind it.
+// A long-tailed bird standing on the rim of its deep woven nest, two eggs in
+// the nest under its breast, facing a small potted tree with a bushy crown of
+// %. One unbroken outline runs from the beak over the back into the tail and
+// back under the belly; a single curve inside it is the wing. The rows are
+// set by hand.
 const char *const kBird[] = {
-    "\t" R"~(    %%%%         ,---.)~",
-    "\t" R"~(  %%%%%%%%   ___/  o  \     I LOVE C++)~",
-    "\t" R"~( %%%%\|/%%%  `--.      \)~",
-    "\t" R"~(   %%%|%%%%     /  ,--. `.)~",
-    "\t" R"~(%%%%% |/%%     |  / \\\\`. `-._)~",
-    "\t" R"~( %%%%\| %%%    |  \ \\\\\\`-._ `-.__)~",
-    "\t" R"~(      |/%%%     \  `-.\\\\\\\ `-._  `-.__)~",
-    "\t" R"~( %%%%\| %%%      `-.______`--.__`-.__  `-.__)~",
-    "\t" R"~(%%%%%%|              ||  ||    `-.___`-.__ `.)~",
-    "\t" R"~( %%%% |/%%%    .-.   ||  ||  .-. .-.   `--..))~",
-    "\t" R"~(      |%%%%   (   )__||__||_(   )   ))~",
-    "\t" R"~(    \ | /     \/\/\/\/\/\/\/\/\/\/\/\/)~",
-    "\t" R"~(  ___\|/___    \/\/\/\/\/\/\/\/\/\/\/)~",
+    "\t" R"(     ,%%%,           .--.)",
+    "\t" R"(  ,%%,%%%%%%.    ___/ o  \  I LOVE C++)",
+    "\t" R"( %%%%%%%%%%%%,  <___      \)",
+    "\t" R"((%%%%%%%%%%%%)     /       `-.)",
+    "\t" R"( %%%%%%(%%%%%     |   `-._    `-.)",
+    "\t" R"( `%%%%%%%%%%'     |       `-._   `-.________)",
+    "\t" R"(   `%%\\//%%'      \          `.  _________.')",
+    "\t" R"(      \\//          `-._________`')",
+    "\t" R"(       ||              .-. .-. |  |)",
+    "\t" R"(       ||       \~~~~~(   )(   )~~~~~~~~~~/)",
+    "\t" R"(    ___||___     \/\/\/\/\/\/\/\/\/\/\/\/)",
+    "\t" R"(    \      /      \/\/\/\/\/\/\/\/\/\/\/)",
+    "\t" R"(     \____/        `------------------')",
 };
 
 void printBird() {

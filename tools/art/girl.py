@@ -1,25 +1,29 @@
 #!/usr/bin/python3
 """Draws the girl with long hair (kGirl) and prints its rows.
 
-A half figure, head to hem: her hair parted in the middle and falling in
-front of her shoulders in a lock a side that ends in a point, short puffed
-sleeves, her arms bent at the elbows so that her forearms come in to her
-waist, where her hands close round the stem of the flower she holds; a
-bodice with a scoop neckline narrowing to the waist, and a flared skirt
-ending in a scalloped hem.
+A half figure, head to hem: her hair parted in the middle and falling to
+her shoulders in a lock a side, which ends behind the shoulder; a dress with
+a scoop neckline and a fitted bodice, a seam at the waist and the skirt
+flaring below it to a scalloped hem. Her hands are on her hips, so each arm
+bends out from the shoulder to the elbow and back in to the waist, leaving
+a clear gap between arm and body; arms, hands and body each read on their
+own, and none of them runs beside the hair.
 
 The figure is symmetric about its middle column, so each row is given as
 its left half and the middle cell; the right half is the mirror image
-(with "/" and "\\", "(" and ")" swapped). What is not symmetric (her nose,
-the flower) is laid over it afterwards. The verse then goes to the right of
+(with "/" and "\\", "(" and ")" swapped). What is not symmetric (her nose)
+is laid over it afterwards. The verse then goes to the right of
 the drawing at its fixed rows and columns, counted from the left edge of
 the picture (the table indents every row by two tabs).
 
     tools/art/girl.py           the rows as C++ literals
     tools/art/girl.py --plain   the rows as they look (tabs expanded)
+    tools/art/girl.py --write   replace kGirl's rows
 """
 
 import sys
+
+from table import row_lines, write_rows
 
 ROWS = 36
 INDENT = 16  # two tabs
@@ -39,11 +43,11 @@ FIGURE = [
     ("         .'   _.-'   ", " "),
     ("        /   .'       ", " "),
     ("       /   /         ", " "),
-    # Brows; lids with a lash at the outer corner over big eyes, and no
-    # line under them, which would make a frame like glasses.
+    # Brows; almond eyes, a lash at the outer corner of each upper lid and
+    # the pupil between the lids.
     ("      /   /   .--.   ", " "),
-    ("      |   | \\_.--._  ", " "),
-    ("      |   |   (@@)   ", " "),
+    ("      |   | \\_.-._   ", " "),
+    ("      |   |  '-o-'   ", " "),
     ("      |   |          ", " "),
     ("      |   |          ", " "),
     # A smile, and one clean line from the cheek round the chin.
@@ -52,34 +56,33 @@ FIGURE = [
     ("      |   |  \\       ", " "),
     ("      |   |   '.     ", " "),
     ("      |   |     '-.__", "_"),
-    # Her neck between the locks.
+    # Her neck between the locks; the locks end where her shoulders pass
+    # in front of them, and the shoulders slope down into her arms.
     ("      |   |      |   ", " "),
     ("      |   |      |   ", " "),
-    # Her shoulders under the locks, the puffed sleeves outside them; each
-    # lock ends in a point above the bodice's scoop neckline.
-    ("  .--.|   |__.--'    ", " "),
-    (" /    \\ | /  \\       ", " "),
-    ("(      \\|/    '-.____", "_"),
-    (" \\      V            ", " "),
-    # Her upper arms below the sleeves' hems, apart from the bodice, which
-    # narrows to her waist...
-    ("  '.__.'\\            ", " "),
-    ("  |   |  \\           ", " "),
-    ("  |   |   \\          ", " "),
-    ("  |   |   |          ", " "),
-    # ...the elbows, and the forearms slanting in to her hands, which close
-    # round the stem in front of her waist.
-    ("  |    \\  |          ", " "),
-    ("  \\     '-.|_        ", " "),
-    ("   '-._     '-._     ", " "),
-    ("       '-._     '-.,-", "."),
-    ("        /  '-._   (((", "|"),
-    # Her skirt flaring out below them, to the hem.
-    ("       /       '--'-'", " "),
+    ("      |   |     /    ", " "),
+    ("     _|___|__.-'     ", " "),
+    ("   .'         \\      ", " "),
+    # A scoop neckline.
+    ("  /   .        \\     ", " "),
+    (" /   / \\        '.   ", " "),
+    # Her hands on her hips: each upper arm angles out from the shoulder
+    # to the elbow, apart from the fitted bodice, and the forearm comes
+    # back in to the hand at the seam of her waist...
+    ("|   /   \\         '-.", "_"),
+    ("|  |     \\           ", " "),
+    ("|  |     |           ", " "),
+    ("|  |     |           ", " "),
+    (" \\  \\    |           ", " "),
+    ("  \\  '-._|           ", " "),
+    ("   '-._ _|___________", "_"),
+    ("       (_)           ", " "),
+    # ...below which the skirt flares out to a scalloped hem.
+    ("        /            ", " "),
+    ("       /             ", " "),
     ("      /              ", " "),
     ("     /               ", " "),
     ("    /                ", " "),
-    ("   /                 ", " "),
     ("   '-.__.-.__.-.__.-.", "_"),
 ]
 
@@ -87,9 +90,7 @@ FIGURE = [
 DETAILS = [
     # The nose, lit from her right.
     (9, 22, ")"), (10, 21, "'"),
-    # The flower at her breast, its stem down through her hands.
-    (21, 21, "_"), (22, 19, "_(_)_"), (23, 18, "(_)@(_)"), (24, 19, "/(_)"),
-] + [(r, 21, "|") for r in range(25, 32)]
+]
 
 
 def compose():
@@ -109,11 +110,13 @@ def compose():
 
 
 def main(argv):
-    for row in compose():
-        if "--plain" in argv:
-            print(" " * INDENT + row)
-        else:
-            print('    "\\t\\t" R"(%s)",' % row)
+    rows = compose()
+    if "--write" in argv:
+        write_rows("pictures/figures.cpp", "kGirl", rows, tabs=2)
+    elif "--plain" in argv:
+        print("\n".join(" " * INDENT + row for row in rows))
+    else:
+        print("\n".join(row_lines(rows, tabs=2)))
 
 
 if __name__ == "__main__":
