@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The lady: a face drawn as a clean line on blank skin, the hair a mass of
-":" falling down her back.  The face is set by hand (a line drawing this
-small needs every cell chosen); the script checks the measures the table
-must keep and prints the rows as C++ literals.
+"""The lady: a woman's head in profile, her face, neck and shoulders a solid
+mass of ":" behind a firm edge (brow, nose, lips, chin), her wavy hair light
+lines combed back from the brow and falling down her back.  The rows are set
+by hand (a profile this small needs every cell chosen); the script checks the
+measures the table must keep and prints the rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -16,24 +17,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-            _.-:::::::-._
-        _.-::::::::::::::::.
-      ,'.-::::::::::::::::::\
-     /   `~-.:::::\::::::::\
-    (       `\:::::\:::::::::\
-    |  .--._  \::::::)::::::::::.
-     )  \\\_  |:::::::)::::::::::\
-    /    `o>   |:::::(:::::\::::::\
-  '-.          (::::::\:::::\:::::::.
-   (-        /|::::::::\:::::)::::::::\
-   (        /  \::::::::)::::(:::::::::\
-    )     ,'    |::::::(::::::\:::::::::`.
-    \__.-'      |::::::\:::::::\:::::::::::\ 
-       |       /::::::::)::::::::\:::::::::::`.
-       |      /::::::::(::::\:::::::\::::::::::::\
-      /      /::::::::::\:::::\::::::::\:::::::::::\
-    .'      /:::::::::::::)::::::\:::::::::):::::::::::::)
-   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-'
+             _.--~~~~~--._
+          .:'_.-~~~~~~-._ `.
+        /::::\.-~~~~~-._ `. \
+       /:::::::\.-~~-._ `. \ \
+      (::__:::::\     `. \  \ \
+       \:o>::::::\      )  )  ) )
+     /::::::::::::|    /  /  / /
+   <__::::::::::::|   (  (  ( (
+     >:::::::::::::|   \  \  \ \
+     <:::::::::::::\    )  )  ) )
+     (::::::::::::::\  /  /  / /
+      `-.__::::::::::\(  (  ( (
+          |::::::::::\ \  \  \ \
+          |:::::::::::\ )  )  ) )-.__
+          /::::::::::::) /  /  / /:::::`-.__
+         /::::::::::::(  (  (  ( (::::::::::::`-.__
+        /::::::::::::::\  \  \  \ \:::::::::::::::::`-.__
+       (::::::::::::::::)  )  )  ) ):::::::::::::::::::::\
 """.split("\n")[1:-1]
 
 
