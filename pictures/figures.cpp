@@ -6,30 +6,30 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head in profile facing left. Face, neck and shoulders are a solid
-// mass of colons, so the edge of the profile (brow, nose, lips, chin) is the
-// firmest line in the picture; her wavy hair is drawn in light lines, combed
-// back from the brow and falling down her back. Written by
+// A lady's head in profile facing left. Her skin is a light dotted tone
+// inside a firm edge (brow, lashed eye, small nose, lips, chin) and her hair
+// the heavy colon mass, so the face stands apart from it; the hair falls down
+// her back in wavy locks past a slender neck to the far shoulder. Written by
 // tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"(             _.--~~~~~--._)",
-    "\t" R"(          .:'_.-~~~~~~-._ `.)",
-    "\t" R"(        /::::\.-~~~~~-._ `. \  I Love C++)",
-    "\t" R"(       /:::::::\.-~~-._ `. \ \)",
-    "\t" R"(      (::__:::::\     `. \  \ \)",
-    "\t" R"(       \:o>::::::\      )  )  ) ))",
-    "\t" R"(     /::::::::::::|    /  /  / /)",
-    "\t" R"(   <__::::::::::::|   (  (  ( ()",
-    "\t" R"(     >:::::::::::::|   \  \  \ \)",
-    "\t" R"(     <:::::::::::::\    )  )  ) ))",
-    "\t" R"(     (::::::::::::::\  /  /  / /)",
-    "\t" R"(      `-.__::::::::::\(  (  ( ()",
-    "\t" R"(          |::::::::::\ \  \  \ \)",
-    "\t" R"(          |:::::::::::\ )  )  ) )-.__)",
-    "\t" R"(          /::::::::::::) /  /  / /:::::`-.__)",
-    "\t" R"(         /::::::::::::(  (  (  ( (::::::::::::`-.__)",
-    "\t" R"(        /::::::::::::::\  \  \  \ \:::::::::::::::::`-.__)",
-    "\t" R"(       (::::::::::::::::)  )  )  ) ):::::::::::::::::::::\)",
+    "\t" R"(             _.-:::::::-._)",
+    "\t" R"(         _.-':::::::::::::`-.)",
+    "\t" R"(       ,'..`.:::::::::::::::\  I Love C++)",
+    "\t" R"(      /......\:::::::::::::::\)",
+    "\t" R"(     (.\\\_...\::::::::::::::::\)",
+    "\t" R"(     |..`o>....|:::::::/ \::::::`.)",
+    "\t" R"(    /..........|::::::/ / \:::::::`.)",
+    "\t" R"(  <_...........(:::::/ /:\ `.::::::`.)",
+    "\t" R"(    >...........\:::( (:::\  `.::::::`.)",
+    "\t" R"(    <............\:::\ \:::`.  `.:::::::\)",
+    "\t" R"(    (.............\:::) )::::\   \::::::::\)",
+    "\t" R"(     `-.__.........\:/ /:::::)   )::::::::))",
+    "\t" R"(          |........|( (:::::/   /::::::::/)",
+    "\t" R"(          |........| \ \:::(   (::::::::(__)",
+    "\t" R"(         /.........\  ) )::::\  \::::::::\..``--.._)",
+    "\t" R"(        /...........\/ /:::::)   )::::::::)..........`.)",
+    "\t" R"(       (.............\(  `-.-'  /::::::::/.............\)",
+    "\t" R"(        `-.___________\`-.     (::::::::(................))",
 };
 
 void printLady() {

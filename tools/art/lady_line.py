@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The lady: a woman's head in profile, her face, neck and shoulders a solid
-mass of ":" behind a firm edge (brow, nose, lips, chin), her wavy hair light
-lines combed back from the brow and falling down her back.  The rows are set
-by hand (a profile this small needs every cell chosen); the script checks the
-measures the table must keep and prints the rows as C++ literals.
+"""The lady: a woman's head in profile, her face, neck and shoulders a light
+dotted skin inside a firm edge (brow, lashed eye, small nose, lips, chin),
+her hair the heavy mass of ":" falling down her back in wavy locks, one of
+them ending in a curl.  The rows are set by hand (a profile this small needs
+every cell chosen); the script checks the measures the table must keep and
+prints the rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -17,24 +18,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-             _.--~~~~~--._
-          .:'_.-~~~~~~-._ `.
-        /::::\.-~~~~~-._ `. \
-       /:::::::\.-~~-._ `. \ \
-      (::__:::::\     `. \  \ \
-       \:o>::::::\      )  )  ) )
-     /::::::::::::|    /  /  / /
-   <__::::::::::::|   (  (  ( (
-     >:::::::::::::|   \  \  \ \
-     <:::::::::::::\    )  )  ) )
-     (::::::::::::::\  /  /  / /
-      `-.__::::::::::\(  (  ( (
-          |::::::::::\ \  \  \ \
-          |:::::::::::\ )  )  ) )-.__
-          /::::::::::::) /  /  / /:::::`-.__
-         /::::::::::::(  (  (  ( (::::::::::::`-.__
-        /::::::::::::::\  \  \  \ \:::::::::::::::::`-.__
-       (::::::::::::::::)  )  )  ) ):::::::::::::::::::::\
+             _.-:::::::-._
+         _.-':::::::::::::`-.
+       ,'..`.:::::::::::::::\
+      /......\:::::::::::::::\
+     (.\\\_...\::::::::::::::::\
+     |..`o>....|:::::::/ \::::::`.
+    /..........|::::::/ / \:::::::`.
+  <_...........(:::::/ /:\ `.::::::`.
+    >...........\:::( (:::\  `.::::::`.
+    <............\:::\ \:::`.  `.:::::::\
+    (.............\:::) )::::\   \::::::::\
+     `-.__.........\:/ /:::::)   )::::::::)
+          |........|( (:::::/   /::::::::/
+          |........| \ \:::(   (::::::::(__
+         /.........\  ) )::::\  \::::::::\..``--.._
+        /...........\/ /:::::)   )::::::::)..........`.
+       (.............\(  `-.-'  /::::::::/.............\
+        `-.___________\`-.     (::::::::(................)
 """.split("\n")[1:-1]
 
 
