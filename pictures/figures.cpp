@@ -6,30 +6,30 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head in profile facing left. Her skin is a light dotted tone
-// inside a firm edge (brow, lashed eye, small nose, lips, chin) and her hair
-// the heavy colon mass, so the face stands apart from it; the hair falls down
-// her back in wavy locks past a slender neck to the far shoulder. Written by
-// tools/art/lady_line.py.
+// A lady's head and shoulders in profile facing left, below and to the right
+// of her caption. Her face is blank skin inside a doubled edge (brow, lashed
+// eye, small nose, lips, chin) so the profile is the firmest line; her hair
+// is the colon mass, rounded over the crown and falling straight down behind
+// her neck in waves to curled ends. Written by tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"(             _.-:::::::-._)",
-    "\t" R"(         _.-':::::::::::::`-.)",
-    "\t" R"(       ,'..`.:::::::::::::::\  I Love C++)",
-    "\t" R"(      /......\:::::::::::::::\)",
-    "\t" R"(     (.\\\_...\::::::::::::::::\)",
-    "\t" R"(     |..`o>....|:::::::/ \::::::`.)",
-    "\t" R"(    /..........|::::::/ / \:::::::`.)",
-    "\t" R"(  <_...........(:::::/ /:\ `.::::::`.)",
-    "\t" R"(    >...........\:::( (:::\  `.::::::`.)",
-    "\t" R"(    <............\:::\ \:::`.  `.:::::::\)",
-    "\t" R"(    (.............\:::) )::::\   \::::::::\)",
-    "\t" R"(     `-.__.........\:/ /:::::)   )::::::::))",
-    "\t" R"(          |........|( (:::::/   /::::::::/)",
-    "\t" R"(          |........| \ \:::(   (::::::::(__)",
-    "\t" R"(         /.........\  ) )::::\  \::::::::\..``--.._)",
-    "\t" R"(        /...........\/ /:::::)   )::::::::)..........`.)",
-    "\t" R"(       (.............\(  `-.-'  /::::::::/.............\)",
-    "\t" R"(        `-.___________\`-.     (::::::::(................))",
+    "\t" R"()",
+    "\t" R"()",
+    "\t" R"(                               I Love C++)",
+    "\t" R"(                                          _.-::::::::-._)",
+    "\t" R"(                                      ,-'::::::::::::::`.)",
+    "\t" R"(                                    //`-.:::::::::::::::\)",
+    "\t" R"(                                   //    \:::::::/:::::::\)",
+    "\t" R"(                                  ((  \\\_ \::::(::::(:::))",
+    "\t" R"(                                   \\  `o>  |:::\::::\:::()",
+    "\t" R"(                                   //       |::::)::::)::))",
+    "\t" R"(                                <<'         (:::/::::/:::()",
+    "\t" R"(                                 `<<         \::(::::(:::))",
+    "\t" R"(                                  ((          ):\::::\:::()",
+    "\t" R"(                                   \\__      /:::)::::)::))",
+    "\t" R"(                                     `-.__(:::::/::::/:::()",
+    "\t" R"(                                         || \:::(::::(:::))",
+    "\t" R"(                               __..--'' //   \::\::::\:::/)",
+    "\t" R"(                             .'       ((     `-.-'`-.-'`-')",
 };
 
 void printLady() {

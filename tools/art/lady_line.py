@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The lady: a woman's head in profile, her face, neck and shoulders a light
-dotted skin inside a firm edge (brow, lashed eye, small nose, lips, chin),
-her hair the heavy mass of ":" falling down her back in wavy locks, one of
-them ending in a curl.  The rows are set by hand (a profile this small needs
-every cell chosen); the script checks the measures the table must keep and
-prints the rows as C++ literals.
+"""The lady: a woman's head and shoulders in profile, set under and to the
+right of her caption.  Her face is blank skin inside a firm, doubled edge
+(brow, lashed eye, small nose, lips, chin); her hair is the mass of ":" with
+a rounded crown, falling straight down behind her neck in waves to curled
+ends.  The rows are set by hand (a profile this small needs every cell
+chosen); the script checks the measures the table must keep and prints the
+rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -18,24 +19,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-             _.-:::::::-._
-         _.-':::::::::::::`-.
-       ,'..`.:::::::::::::::\
-      /......\:::::::::::::::\
-     (.\\\_...\::::::::::::::::\
-     |..`o>....|:::::::/ \::::::`.
-    /..........|::::::/ / \:::::::`.
-  <_...........(:::::/ /:\ `.::::::`.
-    >...........\:::( (:::\  `.::::::`.
-    <............\:::\ \:::`.  `.:::::::\
-    (.............\:::) )::::\   \::::::::\
-     `-.__.........\:/ /:::::)   )::::::::)
-          |........|( (:::::/   /::::::::/
-          |........| \ \:::(   (::::::::(__
-         /.........\  ) )::::\  \::::::::\..``--.._
-        /...........\/ /:::::)   )::::::::)..........`.
-       (.............\(  `-.-'  /::::::::/.............\
-        `-.___________\`-.     (::::::::(................)
+
+
+
+                                          _.-::::::::-._
+                                      ,-'::::::::::::::`.
+                                    //`-.:::::::::::::::\
+                                   //    \:::::::/:::::::\
+                                  ((  \\\_ \::::(::::(:::)
+                                   \\  `o>  |:::\::::\:::(
+                                   //       |::::)::::)::)
+                                <<'         (:::/::::/:::(
+                                 `<<         \::(::::(:::)
+                                  ((          ):\::::\:::(
+                                   \\__      /:::)::::)::)
+                                     `-.__(:::::/::::/:::(
+                                         || \:::(::::(:::)
+                               __..--'' //   \::\::::\:::/
+                             .'       ((     `-.-'`-.-'`-'
 """.split("\n")[1:-1]
 
 
