@@ -6,30 +6,30 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head and shoulders in profile facing left, below and to the right
-// of her caption. Her face is blank skin inside a doubled edge (brow, lashed
-// eye, small nose, lips, chin) so the profile is the firmest line; her hair
-// is the colon mass, rounded over the crown and falling straight down behind
-// her neck in waves to curled ends. Written by tools/art/lady_line.py.
+// A lady's head in profile facing left. Her face is a single line (brow,
+// lashed eye, nose, lips, rounded chin) with a narrow band of colons inside
+// it, so the profile holds its own against the hair; the hair is combed
+// strands of colons under a rounded crown, falling down her back and
+// widening to curled ends. Written by tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"()",
-    "\t" R"()",
-    "\t" R"(                               I Love C++)",
-    "\t" R"(                                          _.-::::::::-._)",
-    "\t" R"(                                      ,-'::::::::::::::`.)",
-    "\t" R"(                                    //`-.:::::::::::::::\)",
-    "\t" R"(                                   //    \:::::::/:::::::\)",
-    "\t" R"(                                  ((  \\\_ \::::(::::(:::))",
-    "\t" R"(                                   \\  `o>  |:::\::::\:::()",
-    "\t" R"(                                   //       |::::)::::)::))",
-    "\t" R"(                                <<'         (:::/::::/:::()",
-    "\t" R"(                                 `<<         \::(::::(:::))",
-    "\t" R"(                                  ((          ):\::::\:::()",
-    "\t" R"(                                   \\__      /:::)::::)::))",
-    "\t" R"(                                     `-.__(:::::/::::/:::()",
-    "\t" R"(                                         || \:::(::::(:::))",
-    "\t" R"(                               __..--'' //   \::\::::\:::/)",
-    "\t" R"(                             .'       ((     `-.-'`-.-'`-')",
+    "\t" R"(            _.-::::::::-._)",
+    "\t" R"(        _.-'::::::::::::::`.)",
+    "\t" R"(      ,'::`-.: :\ :: \: :: :\  I Love C++)",
+    "\t" R"(     /::     \: :\ :: \: :: :\)",
+    "\t" R"(    (::.--._  \: :) :: \: :: :))",
+    "\t" R"(     \::\\\_   |: (: :: ): :: ()",
+    "\t" R"(     /:: `o>   |:: \: ::(:: :: \)",
+    "\t" R"(    /::        ( :: ): ::\:: :: :))",
+    "\t" R"(   `\_::        \ ::(:: ::\:: :: :))",
+    "\t" R"(    >::          ) ::\:: ::):: :\ ::))",
+    "\t" R"(    )::          |: ::):: :( :: :\ :: ))",
+    "\t" R"(    (::          |:: :( :: :\ :: :) :: :))",
+    "\t" R"(     `-.__       | :: :\ :: :\ :: (: :: ::))",
+    "\t" R"(          |::   /:: :: :) :: :) :: \: :: :\ ))",
+    "\t" R"(          |::  /: :: :: (: :: (: :: \: ::\:: \:))",
+    "\t" R"(         /::  / :: :: :: \: :: \: :: ): ::\:: :) ::))",
+    "\t" R"(       .'::  (:: :: :: :: ): :: ): ::(:: ::):: :( :: :: :))",
+    "\t" R"(      (::    `-..-'`-.::.-'`-..-'`-.::.-'`-..-'`-.::.-'`-')",
 };
 
 void printLady() {

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""The lady: a woman's head and shoulders in profile, set under and to the
-right of her caption.  Her face is blank skin inside a firm, doubled edge
-(brow, lashed eye, small nose, lips, chin); her hair is the mass of ":" with
-a rounded crown, falling straight down behind her neck in waves to curled
-ends.  The rows are set by hand (a profile this small needs every cell
-chosen); the script checks the measures the table must keep and prints the
-rows as C++ literals.
+"""The lady: a woman's head in profile.  Her face is one line (brow, lashed
+eye, a wedge of a nose, lips, a rounded chin) edged on the inside with a
+narrow band of ":" so it holds its own against the hair; her hair is combed
+strands of ":" under a rounded crown, falling down her back to curled ends
+and widening as it falls.  The rows are set by hand (a profile this small
+needs every cell chosen); the script checks the measures the table must keep
+and prints the rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -19,24 +19,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-
-
-
-                                          _.-::::::::-._
-                                      ,-'::::::::::::::`.
-                                    //`-.:::::::::::::::\
-                                   //    \:::::::/:::::::\
-                                  ((  \\\_ \::::(::::(:::)
-                                   \\  `o>  |:::\::::\:::(
-                                   //       |::::)::::)::)
-                                <<'         (:::/::::/:::(
-                                 `<<         \::(::::(:::)
-                                  ((          ):\::::\:::(
-                                   \\__      /:::)::::)::)
-                                     `-.__(:::::/::::/:::(
-                                         || \:::(::::(:::)
-                               __..--'' //   \::\::::\:::/
-                             .'       ((     `-.-'`-.-'`-'
+            _.-::::::::-._
+        _.-'::::::::::::::`.
+      ,'::`-.: :\ :: \: :: :\
+     /::     \: :\ :: \: :: :\
+    (::.--._  \: :) :: \: :: :)
+     \::\\\_   |: (: :: ): :: (
+     /:: `o>   |:: \: ::(:: :: \
+    /::        ( :: ): ::\:: :: :)
+   `\_::        \ ::(:: ::\:: :: :)
+    >::          ) ::\:: ::):: :\ ::)
+    )::          |: ::):: :( :: :\ :: )
+    (::          |:: :( :: :\ :: :) :: :)
+     `-.__       | :: :\ :: :\ :: (: :: ::)
+          |::   /:: :: :) :: :) :: \: :: :\ )
+          |::  /: :: :: (: :: (: :: \: ::\:: \:)
+         /::  / :: :: :: \: :: \: :: ): ::\:: :) ::)
+       .'::  (:: :: :: :: ): :: ): ::(:: ::):: :( :: :: :)
+      (::    `-..-'`-.::.-'`-..-'`-.::.-'`-..-'`-.::.-'`-'
 """.split("\n")[1:-1]
 
 
