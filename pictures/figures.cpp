@@ -6,30 +6,31 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head in profile facing left. Her face is a single line (brow,
-// lashed eye, nose, lips, rounded chin) with a narrow band of colons inside
-// it, so the profile holds its own against the hair; the hair is combed
-// strands of colons under a rounded crown, falling down her back and
-// widening to curled ends. Written by tools/art/lady_line.py.
+// A lady's head in profile facing left. The face is a line on blank skin
+// (brow, lashed eye, nose tip, lips, chin and jaw) with a narrow band of
+// colons just inside it, so the profile is the firmest line; her long hair is
+// the colon mass falling down her back, opened up next to the face and split
+// into strands so it does not drown the face. Written by
+// tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"(            _.-::::::::-._)",
-    "\t" R"(        _.-'::::::::::::::`.)",
-    "\t" R"(      ,'::`-.: :\ :: \: :: :\  I Love C++)",
-    "\t" R"(     /::     \: :\ :: \: :: :\)",
-    "\t" R"(    (::.--._  \: :) :: \: :: :))",
-    "\t" R"(     \::\\\_   |: (: :: ): :: ()",
-    "\t" R"(     /:: `o>   |:: \: ::(:: :: \)",
-    "\t" R"(    /::        ( :: ): ::\:: :: :))",
-    "\t" R"(   `\_::        \ ::(:: ::\:: :: :))",
-    "\t" R"(    >::          ) ::\:: ::):: :\ ::))",
-    "\t" R"(    )::          |: ::):: :( :: :\ :: ))",
-    "\t" R"(    (::          |:: :( :: :\ :: :) :: :))",
-    "\t" R"(     `-.__       | :: :\ :: :\ :: (: :: ::))",
-    "\t" R"(          |::   /:: :: :) :: :) :: \: :: :\ ))",
-    "\t" R"(          |::  /: :: :: (: :: (: :: \: ::\:: \:))",
-    "\t" R"(         /::  / :: :: :: \: :: \: :: ): ::\:: :) ::))",
-    "\t" R"(       .'::  (:: :: :: :: ): :: ): ::(:: ::):: :( :: :: :))",
-    "\t" R"(      (::    `-..-'`-.::.-'`-..-'`-.::.-'`-..-'`-.::.-'`-')",
+    "\t" R"(            _.-:::::::-._)",
+    "\t" R"(        _.-::::::::::::::::.)",
+    "\t" R"(      ,'.-::::::::::::::::::\  I Love C++)",
+    "\t" R"(     /:  `~-. : : \::::::::\)",
+    "\t" R"(    (:      `\ : : \:::::::::\)",
+    "\t" R"(    |: .--._  \ : : :) :::::::::.)",
+    "\t" R"(     ): \\\_  | : : ::) :::::::::\)",
+    "\t" R"(   _/:   `o>   | : : (:::::\ :::::\)",
+    "\t" R"(  (__:         ( : : :\ ::::\ ::::::.)",
+    "\t" R"(    ):       /| : : :::\ ::::) :::::::\)",
+    "\t" R"(   (:       /  \ : : :::) :::( ::::::::\)",
+    "\t" R"(    ):    ,'    | : : :( :::::\ ::::::::`.)",
+    "\t" R"(   (__.-'       | : : :\ ::::::\ ::::::::::\)",
+    "\t" R"(       |       / : : :::) :::::::\ ::::::::::`.)",
+    "\t" R"(       |      / : : :::( :::\ ::::::\ :::::::::::\)",
+    "\t" R"(      /      / : : :::::\ ::::\ :::::::\ ::::::::::\)",
+    "\t" R"(    .'      / : : ::::::::) :::::\ ::::::::) ::::::::::::))",
+    "\t" R"(   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-')",
 };
 
 void printLady() {

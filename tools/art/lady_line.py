@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""The lady: a woman's head in profile.  Her face is one line (brow, lashed
-eye, a wedge of a nose, lips, a rounded chin) edged on the inside with a
-narrow band of ":" so it holds its own against the hair; her hair is combed
-strands of ":" under a rounded crown, falling down her back to curled ends
-and widening as it falls.  The rows are set by hand (a profile this small
-needs every cell chosen); the script checks the measures the table must keep
-and prints the rows as C++ literals.
+"""The lady: a face drawn as a clean line on blank skin (forehead, brow,
+lashed eye, a rounded nose tip, lips, chin and jaw), a narrow band of ":"
+just inside the profile to make it the firmest line, and the hair a mass of
+":" falling down her back.  The hair opens up next to the face (a blank gap,
+then a sparse texture) and its strands are split by open grooves, so the
+face is seen first.  The rows are set by hand (a line drawing this small
+needs every cell chosen); the script checks the measures the table must
+keep and prints the rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -19,24 +20,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-            _.-::::::::-._
-        _.-'::::::::::::::`.
-      ,'::`-.: :\ :: \: :: :\
-     /::     \: :\ :: \: :: :\
-    (::.--._  \: :) :: \: :: :)
-     \::\\\_   |: (: :: ): :: (
-     /:: `o>   |:: \: ::(:: :: \
-    /::        ( :: ): ::\:: :: :)
-   `\_::        \ ::(:: ::\:: :: :)
-    >::          ) ::\:: ::):: :\ ::)
-    )::          |: ::):: :( :: :\ :: )
-    (::          |:: :( :: :\ :: :) :: :)
-     `-.__       | :: :\ :: :\ :: (: :: ::)
-          |::   /:: :: :) :: :) :: \: :: :\ )
-          |::  /: :: :: (: :: (: :: \: ::\:: \:)
-         /::  / :: :: :: \: :: \: :: ): ::\:: :) ::)
-       .'::  (:: :: :: :: ): :: ): ::(:: ::):: :( :: :: :)
-      (::    `-..-'`-.::.-'`-..-'`-.::.-'`-..-'`-.::.-'`-'
+            _.-:::::::-._
+        _.-::::::::::::::::.
+      ,'.-::::::::::::::::::\
+     /:  `~-. : : \::::::::\
+    (:      `\ : : \:::::::::\
+    |: .--._  \ : : :) :::::::::.
+     ): \\\_  | : : ::) :::::::::\
+   _/:   `o>   | : : (:::::\ :::::\
+  (__:         ( : : :\ ::::\ ::::::.
+    ):       /| : : :::\ ::::) :::::::\
+   (:       /  \ : : :::) :::( ::::::::\
+    ):    ,'    | : : :( :::::\ ::::::::`.
+   (__.-'       | : : :\ ::::::\ ::::::::::\
+       |       / : : :::) :::::::\ ::::::::::`.
+       |      / : : :::( :::\ ::::::\ :::::::::::\
+      /      / : : :::::\ ::::\ :::::::\ ::::::::::\
+    .'      / : : ::::::::) :::::\ ::::::::) ::::::::::::)
+   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-'
 """.split("\n")[1:-1]
 
 
