@@ -6,31 +6,29 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady's head in profile facing left. The face is a line on blank skin
-// (brow, lashed eye, nose tip, lips, chin and jaw) with a narrow band of
-// colons just inside it, so the profile is the firmest line; her long hair is
-// the colon mass falling down her back, opened up next to the face and split
-// into strands so it does not drown the face. Written by
-// tools/art/lady_line.py.
+// A lady standing in a long gown, seen from the side: one solid shape of
+// colons inside a crisp edge, her hair up in a bun, a hand on her hip, a
+// narrow waist and a gown fitted to the knee that flares into a train along
+// the ground. Written by tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"(            _.-:::::::-._)",
-    "\t" R"(        _.-::::::::::::::::.)",
-    "\t" R"(      ,'.-::::::::::::::::::\  I Love C++)",
-    "\t" R"(     /:  `~-. : : \::::::::\)",
-    "\t" R"(    (:      `\ : : \:::::::::\)",
-    "\t" R"(    |: .--._  \ : : :) :::::::::.)",
-    "\t" R"(     ): \\\_  | : : ::) :::::::::\)",
-    "\t" R"(   _/:   `o>   | : : (:::::\ :::::\)",
-    "\t" R"(  (__:         ( : : :\ ::::\ ::::::.)",
-    "\t" R"(    ):       /| : : :::\ ::::) :::::::\)",
-    "\t" R"(   (:       /  \ : : :::) :::( ::::::::\)",
-    "\t" R"(    ):    ,'    | : : :( :::::\ ::::::::`.)",
-    "\t" R"(   (__.-'       | : : :\ ::::::\ ::::::::::\)",
-    "\t" R"(       |       / : : :::) :::::::\ ::::::::::`.)",
-    "\t" R"(       |      / : : :::( :::\ ::::::\ :::::::::::\)",
-    "\t" R"(      /      / : : :::::\ ::::\ :::::::\ ::::::::::\)",
-    "\t" R"(    .'      / : : ::::::::) :::::\ ::::::::) ::::::::::::))",
-    "\t" R"(   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-')",
+    "\t" R"(               _(::))",
+    "\t" R"(             ,'::::))",
+    "\t" R"(            <::::::/           I Love C++)",
+    "\t" R"(             `-|::()",
+    "\t" R"(            .-'::::`-._)",
+    "\t" R"(           (:::::::::::\)",
+    "\t" R"(            \::::::|  \::))",
+    "\t" R"(             ):::::| /::/)",
+    "\t" R"(            (::::::::.-')",
+    "\t" R"(            |::::::::))",
+    "\t" R"(            |::::::::|)",
+    "\t" R"(             \::::::/)",
+    "\t" R"(             |::::::|)",
+    "\t" R"(            /::::::::\)",
+    "\t" R"(           /::::::::::`-._)",
+    "\t" R"(          /:::::::::::::::``--..___)",
+    "\t" R"(         /:::::::::::::::::::::::::``--..___)",
+    "\t" R"(        /::::::::::::::::::::::::::::::::::::``--..______))",
 };
 
 void printLady() {

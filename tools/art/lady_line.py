@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""The lady: a face drawn as a clean line on blank skin (forehead, brow,
-lashed eye, a rounded nose tip, lips, chin and jaw), a narrow band of ":"
-just inside the profile to make it the firmest line, and the hair a mass of
-":" falling down her back.  The hair opens up next to the face (a blank gap,
-then a sparse texture) and its strands are split by open grooves, so the
-face is seen first.  The rows are set by hand (a line drawing this small
-needs every cell chosen); the script checks the measures the table must
-keep and prints the rows as C++ literals.
+"""The lady: a woman standing in a long gown, seen from the side, the whole
+figure one solid shape of ":" inside a crisp edge: her hair up in a bun, a
+slender neck, one hand on her hip, a narrow waist, the gown fitted to the
+knee and flaring into a train that sweeps along the ground to the right.
+The rows are set by hand (a figure this small needs every cell chosen); the
+script checks the measures the table must keep and prints the rows as C++
+literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -20,24 +19,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-            _.-:::::::-._
-        _.-::::::::::::::::.
-      ,'.-::::::::::::::::::\
-     /:  `~-. : : \::::::::\
-    (:      `\ : : \:::::::::\
-    |: .--._  \ : : :) :::::::::.
-     ): \\\_  | : : ::) :::::::::\
-   _/:   `o>   | : : (:::::\ :::::\
-  (__:         ( : : :\ ::::\ ::::::.
-    ):       /| : : :::\ ::::) :::::::\
-   (:       /  \ : : :::) :::( ::::::::\
-    ):    ,'    | : : :( :::::\ ::::::::`.
-   (__.-'       | : : :\ ::::::\ ::::::::::\
-       |       / : : :::) :::::::\ ::::::::::`.
-       |      / : : :::( :::\ ::::::\ :::::::::::\
-      /      / : : :::::\ ::::\ :::::::\ ::::::::::\
-    .'      / : : ::::::::) :::::\ ::::::::) ::::::::::::)
-   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-'
+               _(::)
+             ,'::::)
+            <::::::/
+             `-|::(
+            .-'::::`-._
+           (:::::::::::\
+            \::::::|  \::)
+             ):::::| /::/
+            (::::::::.-'
+            |::::::::)
+            |::::::::|
+             \::::::/
+             |::::::|
+            /::::::::\
+           /::::::::::`-._
+          /:::::::::::::::``--..___
+         /:::::::::::::::::::::::::``--..___
+        /::::::::::::::::::::::::::::::::::::``--..______)
 """.split("\n")[1:-1]
 
 
