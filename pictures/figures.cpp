@@ -7,28 +7,30 @@
 #include "pictures/picture_rows.h"
 
 // A lady standing in a long gown, seen from the side: one solid shape of
-// colons inside a crisp edge, her hair up in a bun, a hand on her hip, a
-// narrow waist and a gown fitted to the knee that flares into a train along
-// the ground. Written by tools/art/lady_line.py.
+// colons inside a crisp edge, with her profile and an eye on a head large
+// enough to show them, her hair up in a bun, a long neck, a hand on her hip
+// with light through the bent arm, a sash at the waist, and a gown fitted to
+// the knee that flares into a train along the ground. Written by
+// tools/art/lady_line.py.
 const char *const kLady[] = {
-    "\t" R"(               _(::))",
-    "\t" R"(             ,'::::))",
-    "\t" R"(            <::::::/           I Love C++)",
-    "\t" R"(             `-|::()",
-    "\t" R"(            .-'::::`-._)",
-    "\t" R"(           (:::::::::::\)",
-    "\t" R"(            \::::::|  \::))",
-    "\t" R"(             ):::::| /::/)",
-    "\t" R"(            (::::::::.-')",
-    "\t" R"(            |::::::::))",
-    "\t" R"(            |::::::::|)",
-    "\t" R"(             \::::::/)",
-    "\t" R"(             |::::::|)",
-    "\t" R"(            /::::::::\)",
-    "\t" R"(           /::::::::::`-._)",
-    "\t" R"(          /:::::::::::::::``--..___)",
-    "\t" R"(         /:::::::::::::::::::::::::``--..___)",
-    "\t" R"(        /::::::::::::::::::::::::::::::::::::``--..______))",
+    "\t" R"(              _.--.(::))",
+    "\t" R"(            ,':::::::))",
+    "\t" R"(           <::-::::::)         I Love C++)",
+    "\t" R"(            >::::::::/)",
+    "\t" R"(            `-._::::/)",
+    "\t" R"(                |:::|)",
+    "\t" R"(                |:::\)",
+    "\t" R"(            _.-':::::`-._)",
+    "\t" R"(            (:::::::::| \::\)",
+    "\t" R"(             \::::::::|   \::))",
+    "\t" R"(             )========|_.-::/)",
+    "\t" R"(             (:::::::::`-.-')",
+    "\t" R"(             |:::::::::))",
+    "\t" R"(              \:::::::/)",
+    "\t" R"(             |::::::::|)",
+    "\t" R"(            /::::::::::`-._)",
+    "\t" R"(           /:::::::::::::::``--..______)",
+    "\t" R"(         /:::::::::::::::::::::::::::::``--...___________))",
 };
 
 void printLady() {

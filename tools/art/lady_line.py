@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The lady: a woman standing in a long gown, seen from the side, the whole
-figure one solid shape of ":" inside a crisp edge: her hair up in a bun, a
-slender neck, one hand on her hip, a narrow waist, the gown fitted to the
-knee and flaring into a train that sweeps along the ground to the right.
-The rows are set by hand (a figure this small needs every cell chosen); the
-script checks the measures the table must keep and prints the rows as C++
-literals.
+"""The lady: a woman standing in a long gown, seen from the side, one solid
+shape of ":" inside a crisp edge.  Her head is large enough to carry a
+profile (forehead, nose, lips, jaw) and an eye cut into it, her hair is up
+in a bun drawn apart from the head, her neck is long; one hand rests on her
+hip with the ground showing through the bent arm, a sash parts bodice from
+skirt, and the gown, fitted to the knee, flares into a train that sweeps
+along the ground to the right.  The rows are set by hand (a figure this
+small needs every cell chosen); the script checks the measures the table
+must keep and prints the rows as C++ literals.
 
     /usr/bin/python3 tools/art/lady_line.py            # print the rows
     /usr/bin/python3 tools/art/lady_line.py --write    # replace kLady's rows
@@ -19,24 +21,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-               _(::)
-             ,'::::)
-            <::::::/
-             `-|::(
-            .-'::::`-._
-           (:::::::::::\
-            \::::::|  \::)
-             ):::::| /::/
-            (::::::::.-'
-            |::::::::)
-            |::::::::|
-             \::::::/
-             |::::::|
-            /::::::::\
-           /::::::::::`-._
-          /:::::::::::::::``--..___
-         /:::::::::::::::::::::::::``--..___
-        /::::::::::::::::::::::::::::::::::::``--..______)
+              _.--.(::)
+            ,':::::::)
+           <::-::::::)
+            >::::::::/
+            `-._::::/
+                |:::|
+                |:::\
+            _.-':::::`-._
+            (:::::::::| \::\
+             \::::::::|   \::)
+             )========|_.-::/
+             (:::::::::`-.-'
+             |:::::::::)
+              \:::::::/
+             |::::::::|
+            /::::::::::`-._
+           /:::::::::::::::``--..______
+         /:::::::::::::::::::::::::::::``--...___________)
 """.split("\n")[1:-1]
 
 
