@@ -6,31 +6,28 @@
 
 #include "pictures/picture_rows.h"
 
-// A lady standing in a long gown, seen from the side: one solid shape of
-// colons inside a crisp edge, with her profile and an eye on a head large
-// enough to show them, her hair up in a bun, a long neck, a hand on her hip
-// with light through the bent arm, a sash at the waist, and a gown fitted to
-// the knee that flares into a train along the ground. Written by
-// tools/art/lady_line.py.
+// A lady's head in profile facing left. The face is a bare line (brow, lashed
+// eye, small nose, lips, chin) so its features stand out on the low-contrast
+// scheme; her long wavy hair is the colon mass falling down her back.
 const char *const kLady[] = {
-    "\t" R"(                 (:::))",
-    "\t" R"(           ,-::::::\)",
-    "\t" R"(          /:::::::::\          I Love C++)",
-    "\t" R"(          (::-::::::))",
-    "\t" R"(         <::::::::::))",
-    "\t" R"(          >::::::::/)",
-    "\t" R"(          \__.::::/)",
-    "\t" R"(              |:::|)",
-    "\t" R"(            .':::::`-._)",
-    "\t" R"(           (:::::::::| \:\)",
-    "\t" R"(            \::::::::|   \:))",
-    "\t" R"(            )========| _.-:/)",
-    "\t" R"(           (::::::::::`-.-')",
-    "\t" R"(            |::::::::))",
-    "\t" R"(            \::::::::/)",
-    "\t" R"(            |::::::::`-.)",
-    "\t" R"(           /::::::::::::``--..___)",
-    "\t" R"(         /::::::::::::::::::::::::::::::::``--...________))",
+    "\t" R"(            _.-:::::::-._)",
+    "\t" R"(        _.-::::::::::::::::.)",
+    "\t" R"(      ,'.-::::::::::::::::::\  I Love C++)",
+    "\t" R"(     /   `~-.:::::\::::::::\)",
+    "\t" R"(    (       `\:::::\:::::::::\)",
+    "\t" R"(    |  .--._  \::::::)::::::::::.)",
+    "\t" R"(     )  \\\_  |:::::::)::::::::::\)",
+    "\t" R"(    /    `o>   |:::::(:::::\::::::\)",
+    "\t" R"(  '-.          (::::::\:::::\:::::::.)",
+    "\t" R"(   (-        /|::::::::\:::::)::::::::\)",
+    "\t" R"(   (        /  \::::::::)::::(:::::::::\)",
+    "\t" R"(    )     ,'    |::::::(::::::\:::::::::`.)",
+    "\t" R"(    \__.-'      |::::::\:::::::\:::::::::::\)",
+    "\t" R"(       |       /::::::::)::::::::\:::::::::::`.)",
+    "\t" R"(       |      /::::::::(::::\:::::::\::::::::::::\)",
+    "\t" R"(      /      /::::::::::\:::::\::::::::\:::::::::::\)",
+    "\t" R"(    .'      /:::::::::::::)::::::\:::::::::):::::::::::::))",
+    "\t" R"(   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-')",
 };
 
 void printLady() {

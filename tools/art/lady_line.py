@@ -1,11 +1,6 @@
 #!/usr/bin/env python3
-"""The lady: a woman standing in a long gown, seen from the side, one solid
-shape of ":" inside a crisp edge.  Her head is large enough to carry a
-profile (forehead, nose, lips, jaw) and an eye cut into it, her hair is up
-in a bun drawn apart from the head, her neck is long; one hand rests on her
-hip with the ground showing through the bent arm, a sash parts bodice from
-skirt, and the gown, fitted to the knee, flares into a train that sweeps
-along the ground to the right.  The rows are set by hand (a figure this
+"""The lady: a face drawn as a clean line on blank skin, the hair a mass of
+":" falling down her back.  The face is set by hand (a line drawing this
 small needs every cell chosen); the script checks the measures the table
 must keep and prints the rows as C++ literals.
 
@@ -21,24 +16,24 @@ CAPTION, CAPTION_ROW, CAPTION_COL = "I Love C++", 2, 31
 WIDTH = 58  # characters after the tab
 
 ART = r"""
-                 (:::)
-           ,-::::::\
-          /:::::::::\
-          (::-::::::)
-         <::::::::::)
-          >::::::::/
-          \__.::::/
-              |:::|
-            .':::::`-._
-           (:::::::::| \:\
-            \::::::::|   \:)
-            )========| _.-:/
-           (::::::::::`-.-'
-            |::::::::)
-            \::::::::/
-            |::::::::`-.
-           /::::::::::::``--..___
-         /::::::::::::::::::::::::::::::::``--...________)
+            _.-:::::::-._
+        _.-::::::::::::::::.
+      ,'.-::::::::::::::::::\
+     /   `~-.:::::\::::::::\
+    (       `\:::::\:::::::::\
+    |  .--._  \::::::)::::::::::.
+     )  \\\_  |:::::::)::::::::::\
+    /    `o>   |:::::(:::::\::::::\
+  '-.          (::::::\:::::\:::::::.
+   (-        /|::::::::\:::::)::::::::\
+   (        /  \::::::::)::::(:::::::::\
+    )     ,'    |::::::(::::::\:::::::::`.
+    \__.-'      |::::::\:::::::\:::::::::::\ 
+       |       /::::::::)::::::::\:::::::::::`.
+       |      /::::::::(::::\:::::::\::::::::::::\
+      /      /::::::::::\:::::\::::::::\:::::::::::\
+    .'      /:::::::::::::)::::::\:::::::::):::::::::::::)
+   (          `-._:::::.-'`-.::::-'`-.:::::-'`-.::::::::-'
 """.split("\n")[1:-1]
 
 
