@@ -6,24 +6,26 @@
 
 #include "pictures/picture_rows.h"
 
-// A horse seen from the side: two ears, a long face tapering to the muzzle,
-// the jowl and jaw closing the head off from the neck, which slants up from
-// the withers under a curled mane and bulges at the chest; the back dips to
-// a rounded croup. The couplet stands under its head, before the forelegs.
+// A horse seen from the side: pricked ears, an eye under the brow, and a
+// long face held high that narrows to a muzzle with its nostril and mouth;
+// the jowl curves round into the jaw line, set apart from the throat. The
+// neck slants up from the withers under a curled mane and bulges at the
+// chest; the back dips to a rounded croup. The couplet stands under its
+// head, before the forelegs.
 const char *const kHorse[] = {
-    "\t" R"~(                                    /|/|)~",
-    "\t" R"~(                              @@@@/     `-.)~",
-    "\t" R"~(                            @@@@/     o    \)~",
-    "\t" R"~(                         @@@@@/    (        \)~",
-    "\t" R"~(                       @@@@@/     /`-.       \)~",
-    "\t" R"~(                    @@@@@@/      /    `-.   o ))~",
-    "\t" R"~(      ,--.        @@@@@@/       /        `---')~",
-    "\t" R"~(  (( /    `-.______.-'         /)~",
-    "\t" R"~(((( |                         /)~",
+    "\t" R"~(                                   /|/|)~",
+    "\t" R"~(                            @@@@@ /    \)~",
+    "\t" R"~(                          @@@@@@ /  (o) \)~",
+    "\t" R"~(                        @@@@@@  /        \)~",
+    "\t" R"~(                      @@@@@@   (          \)~",
+    "\t" R"~(                    @@@@@@      \          \)~",
+    "\t" R"~(      ,--.        @@@@@@         `.         \)~",
+    "\t" R"~(  (( /    `-.__@@@@@@           /  `-.    o  ))~",
+    "\t" R"~((((( |                         /      `-._,_/)~",
     "\t" R"~( )))|                         |)~",
     "\t" R"~(((( \                         ))~",
     "\t" R"~( ))) \                       /)~",
-    "\t" R"~(((    \    /`-.______.-'    /)~",
+    "\t" R"~((((    \    /`-.______.-'    /)~",
     "\t" R"~( ))   |   /  | |   | | |   |)~",
     "\t" R"~((      \  |  | |   | | |   |      竹杖芒鞋轻胜马)~",
     "\t" R"~(        | |  | |   | )  \  ))~",
