@@ -4,7 +4,6 @@
 
 #include <iostream>
 
-#include "pictures/glyph_codes.h"
 #include "pictures/picture_rows.h"
 
 namespace {
@@ -75,8 +74,8 @@ const int kBearGlyphCodes[] = {
 const int kBearGlyphCount = 242;
 static_assert(sizeof kBearGlyphCodes / sizeof kBearGlyphCodes[0] == kBearGlyphCount, "every code is decoded");
 
-} // namespace
-
+// Writes what one glyph code stands for; a code that stands for nothing
+// writes nothing.
 void writeGlyph(int code) {
   switch (code) {
   case -1:
@@ -107,6 +106,8 @@ void writeGlyph(int code) {
   default: break;
   }
 }
+
+} // namespace
 
 void printBear() {
   std::cout << "\n\t\t\t";
