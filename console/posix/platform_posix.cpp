@@ -194,18 +194,15 @@ void endSettle() {
 // What the user typed for the next prompt while the terminal was still
 // raw: the terminal did not echo it, so it is shown here.
 void keepTyped(const std::string &typed) {
-  std::string shown;
   std::string kept;
   for (const char c : typed) {
-    const auto byte = static_cast<unsigned char>(c);
     // Line editing and other control keys are the terminal's to handle.
-    if (byte >= 0x20 || c == '\n' || c == '\t') {
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\n' || c == '\t') {
       kept.push_back(c);
-      shown.push_back(c);
     }
   }
   input->keep(kept.data(), kept.size());
-  std::cout << shown;
+  std::cout << kept;
   std::cout.flush();
 }
 
